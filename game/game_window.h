@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// frmMain, the game window: the play field with its sprites and labels, the seven timers
+// that drive all motion, the menu bar and the game state. The controls are public, as a
+// form's controls are; the rules are its private procedures, one file per topic:
+//   ship_and_laser.cpp   keys, ship moves, FireLaser, the laser's flight (Timer8)
+//   collisions.cpp       LossTest, HitTest, their sequences, the score, BlinkExplosion
+//   bomb_rounds.cpp      OneBombTick, TwoBombTick, ThreeBombTick, falls, respawns, launches
+//   menu_commands.cpp    the menu items
+#pragma once
+
+#include "game/constants.h"
+#include "side_windows/about_window.h"
+#include "side_windows/difficulty_window.h"
+#include "side_windows/introduction_window.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/int16.h"
+#include "ui/menu.h"
+#include "ui/random.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace game {
+
+class GameWindow {
+  public:
+    // Creates the window with its controls and runs the start-up sequence: window to the
+    // screen's top-left corner, ship to 3000, 3000, generator seeded, shown with the ship
+    // holding the keyboard focus.
+    explicit GameWindow(ui::Application& application);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    ui::Window frmMain;
+
+    // Windowless elements in drawing order, back to front; the ship is drawn above them all.
+    ui::Sprite& imgBomb1;
+    ui::Sprite& imgBomb2;
+    ui::Sprite& imgBomb3;
+    ui::Label& lblLose;
+    ui::Sprite& imgBang2;
+    ui::Sprite& imgBang;
+    ui::Sprite& imgLaser;
+    ui::Label& lblExplain;
+    ui::Label& lblDisplay;
+    ui::Sprite& img3;
+    ui::Sprite& img4;
+    ui::Sprite& img5;
+    ui::Sprite& img6;
+    ui::Sprite& img1;
+    ui::Sprite& img2;
+    ui::PictureBox& picShip;
+
+    // Timers, made in this order (ticks due at the same moment run in it).
+    ui::Timer Timer1; // 75 ms, OneBombTick
+    ui::Timer Timer2; // 75 ms, TwoBombTick
+    ui::Timer Timer3; // 75 ms, ThreeBombTick
+    ui::Timer Timer4; // 1200 ms, LaunchBomb2 (one-shot)
+    ui::Timer Timer5; // 777 ms, LaunchBomb3 (one-shot)
+    ui::Timer Timer6; // 100 ms, BlinkExplosion
+    ui::Timer Timer8; // 50 ms, the laser's flight
+
+    // Menu items.
+    ui::MenuItem& mnuReset;
+    ui::MenuItem& mnuOne;
+    ui::MenuItem& mnuTwo;
+    ui::MenuItem& mnuThree;
+    ui::MenuItem& mnuPause;
+    ui::MenuItem& mnuExit;
+    ui::MenuItem& mnuSpeed;
+    ui::MenuItem& mnuNothingyet;
+    ui::MenuItem& mnuIntro;
+    ui::MenuItem& mnuAbout;
+
+    // Game state.
+    ui::Twips Bomb1Left = 0; // the Left last chosen for imgBomb1
+    ui::Twips Bomb2Left = 0;
+    ui::Twips Bomb3Left = 0;
+    ui::Int16 Score = 0;     // laser hits so far
+    ui::Int16 BombCount = 0; // bombs in the round last started from the menu
+
+    // The program-wide setting typed into the difficulty window.
+    side_windows::Speed Speed;
+
+    // The side windows' objects, made the first time their item is chosen; null before.
+    side_windows::IntroductionWindow* frmIntro() const { return frmIntro_.get(); }
+    side_windows::AboutWindow* frmAbout() const { return frmAbout_.get(); }
+    side_windows::DifficultyWindow* frmSpeed() const { return frmSpeed_.get(); }
+
+  private:
+    ui::Menu& mnuFile();
+    ui::Menu& mnuOptions();
+    ui::Menu& mnuHelp();
+    void ConnectEvents();
+    void StartUp();
+
+    // ship_and_laser.cpp
+    void ShipKeyDown(const ui::KeyEvent& key);
+    void FireLaser();
+    void MoveShipRight();
+    void MoveShipLeft();
+    void MoveShipDown();
+    void MoveShipUp();
+    void LaserTick();
+
+    // collisions.cpp
+    bool LossTest(const ui::Sprite& bomb) const;
+    bool HitTest(const ui::Sprite& bomb) const;
+    void LossSequence(ui::Sprite& bomb);
+    void HitSequence(ui::Sprite& bomb);
+    void BlinkExplosion();
+
+    // bomb_rounds.cpp
+    void OneBombTick();
+    void TwoBombTick();
+    void ThreeBombTick();
+    void LaunchBomb2();
+    void LaunchBomb3();
+    void FallBomb(ui::Sprite& bomb, const ui::Timer* hold);
+    bool RespawnBomb(ui::Sprite& bomb, ui::Twips& field, const ui::Timer* hold);
+    void SelectOneBombTick();
+    void SelectTwoBombTick();
+    void SelectThreeBombTick();
+
+    // menu_commands.cpp
+    void mnuReset_Click();
+    void mnuOne_Click();
+    void mnuTwo_Click();
+    void mnuThree_Click();
+    void mnuPause_Click();
+    void PausePlay();
+    void ResumePlay();
+    void mnuExit_Click();
+    void mnuSpeed_Click();
+    void mnuIntro_Click();
+    void mnuAbout_Click();
+    void DrawBomb1Left();
+
+    ui::Application& application_;
+    ui::Random random_;
+    std::unique_ptr<side_windows::IntroductionWindow> frmIntro_;
+    std::unique_ptr<side_windows::AboutWindow> frmAbout_;
+    std::unique_ptr<side_windows::DifficultyWindow> frmSpeed_;
+};
+
+} // namespace game

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// Speed: the program-wide setting that the difficulty window's "Ok" keeps. Nothing in play
+// reads it.
+#pragma once
+
+#include "ui/int16.h"
+
+namespace side_windows {
+
+struct Speed {
+    ui::Int16 DifficultyLevel = 0;
+};
+
+} // namespace side_windows

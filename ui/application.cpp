@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "ui/application.h"
+
+#include "ui/errors.h"
+#include "ui/palette.h"
+#include "ui/picture_cache.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <cstdlib>
+
+namespace ui {
+
+namespace detail {
+namespace {
+PictureCache* currentCache = nullptr;
+}
+PictureCache& pictureCache() {
+    return *currentCache;
+}
+} // namespace detail
+
+namespace {
+
+// The script tool draws offscreen unless told otherwise.
+void chooseOffscreenPlatform() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+// Drops the offscreen platform's note that it cannot size windows by hints: expected there.
+void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains("propagateSizeHints")) {
+        return;
+    }
+    qt_message_output(type, context, text);
+}
+
+} // namespace
+
+struct Application::Toolkit {
+    Toolkit(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+    detail::PictureCache pictures;
+    QPointer<QMessageBox> errorBox;
+
+    // An unhandled error: one non-modal message at a time, and the game goes on.
+    void showError(const std::string& message) {
+        if (errorBox) {
+            errorBox->raise();
+            return;
+        }
+        errorBox = new QMessageBox(QMessageBox::Critical, "Drovana",
+                                   QString::fromStdString(message), QMessageBox::Ok);
+        errorBox->setAttribute(Qt::WA_DeleteOnClose);
+        errorBox->setModal(false);
+        errorBox->show();
+    }
+};
+
+Application::Application(int& argc, char** argv, Clock clock) {
+    if (clock == Clock::Virtual) {
+        chooseOffscreenPlatform();
+        qInstallMessageHandler(quietPlatformNotes);
+    }
+    toolkit_ = std::make_unique<Toolkit>(argc, argv);
+    QApplication::setApplicationName("Drovana");
+    QApplication::setQuitOnLastWindowClosed(false);
+    detail::installFontSubstitutes();
+    detail::currentCache = &toolkit_->pictures;
+    scheduler_ = std::make_unique<Scheduler>(clock);
+    if (clock == Clock::Real) {
+        setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
+    }
+}
+
+Application::~Application() {
+    scheduler_.reset();
+    delete toolkit_->errorBox;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setErrorReporter(nullptr);
+    detail::currentCache = nullptr;
+}
+
+int Application::run() {
+    if (ended_) {
+        return 0;
+    }
+    return QApplication::exec();
+}
+
+void Application::endProgram() {
+    ended_ = true;
+    scheduler_->stop();
+    QCoreApplication::exit(0);
+}
+
+void Application::processPendingEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace ui

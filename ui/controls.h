@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+// The controls a window holds. Images, labels, the shape and lines are drawn on the window's
+// own surface, back to front in the order they were added; picture boxes, buttons and text
+// boxes are child controls drawn above all of them. Handles stay valid while their window
+// exists; the window owns them.
+#pragma once
+
+#include "ui/colour.h"
+#include "ui/font.h"
+#include "ui/geometry.h"
+#include "ui/picture.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+namespace detail {
+class SpriteView;
+class LabelView;
+class ButtonView;
+class TextBoxView;
+} // namespace detail
+
+// A key event as the window system's virtual-key code (37 left, 38 up, 39 right, 40 down,
+// 32 space, 65-90 letters, 48-57 digits, 0 for a key without a code).
+struct KeyEvent {
+    int keyCode = 0;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool autoRepeat = false;
+};
+
+// A picture at a place. Left and Top are kept exactly as set; drawing rounds to pixels.
+class Sprite {
+  public:
+    Twips left() const { return box_.left; }
+    Twips top() const { return box_.top; }
+    Twips width() const { return box_.width; }
+    Twips height() const { return box_.height; }
+    void setLeft(Twips left);
+    void setTop(Twips top);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    Picture picture() const { return picture_; }
+    bool stretched() const { return stretched_; }
+    const Box& box() const { return box_; }
+
+    Sprite(Picture picture, Box box, bool stretched, detail::SpriteView* view);
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+  protected:
+    detail::SpriteView* view() const { return view_; }
+
+  private:
+    void moved(const Box& before);
+    Picture picture_;
+    Box box_;
+    bool stretched_;
+    bool visible_ = true;
+    detail::SpriteView* view_;
+};
+
+// A focusable picture with key events: the game's ship.
+class PictureBox : public Sprite {
+  public:
+    using Sprite::Sprite;
+    void onKeyDown(std::function<void(const KeyEvent&)> handler) { keyDown_ = std::move(handler); }
+    void onKeyUp(std::function<void(const KeyEvent&)> handler) { keyUp_ = std::move(handler); }
+    void setFocus();
+    bool hasFocus() const;
+
+    // Called by the toolkit side.
+    void deliverKeyDown(const KeyEvent& key) const;
+    void deliverKeyUp(const KeyEvent& key) const;
+
+  private:
+    std::function<void(const KeyEvent&)> keyDown_;
+    std::function<void(const KeyEvent&)> keyUp_;
+};
+
+enum class Align { Left, Centre, Right };
+
+struct LabelLayout {
+    Box box;
+    std::string caption;
+    Font font;
+    Colour text = Colour::system(SystemColour::ButtonText);
+    Colour background = Colour::system(SystemColour::ButtonFace);
+    bool opaque = true;
+    Align align = Align::Left;
+    bool wordWrap = false;
+    bool visible = true;
+};
+
+// A text drawn in a box.
+class Label {
+  public:
+    const std::string& caption() const { return layout_.caption; }
+    void setCaption(const std::string& caption);
+    bool visible() const { return layout_.visible; }
+    void setVisible(bool visible);
+    const LabelLayout& layout() const { return layout_; }
+
+    Label(LabelLayout layout, detail::LabelView* view) : layout_(std::move(layout)), view_(view) {}
+    Label(const Label&) = delete;
+    Label& operator=(const Label&) = delete;
+
+  private:
+    LabelLayout layout_;
+    detail::LabelView* view_;
+};
+
+// Like labels reached by index, as lblTalk(0) to lblTalk(3).
+template <typename Control> class ControlArray {
+  public:
+    void add(Control& control) { items_.push_back(&control); }
+    Control& operator()(int index) const { return *items_.at(std::size_t(index)); }
+    int count() const { return int(items_.size()); }
+
+  private:
+    std::vector<Control*> items_;
+};
+
+// A rectangle outline, one pixel wide, not filled.
+struct ShapeLayout {
+    Box box;
+    Colour border = Colour::system(SystemColour::WindowText);
+};
+
+// A straight line one pixel wide between two points.
+struct LineLayout {
+    Twips x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Colour colour = Colour::system(SystemColour::WindowText);
+};
+
+struct ButtonLayout {
+    Box box;
+    std::string caption;
+    std::optional<Picture> picture; // shown centred above the caption
+    std::optional<Colour> background;
+};
+
+// A push button with a click event.
+class PushButton {
+  public:
+    void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+    // A click, as the mouse or the space bar gives it.
+    void click();
+    void setFocus();
+    bool hasFocus() const;
+    const ButtonLayout& layout() const { return layout_; }
+
+    PushButton(ButtonLayout layout, detail::ButtonView* view)
+        : layout_(std::move(layout)), view_(view) {}
+    PushButton(const PushButton&) = delete;
+    PushButton& operator=(const PushButton&) = delete;
+    void deliverClick() const;
+
+  private:
+    ButtonLayout layout_;
+    detail::ButtonView* view_;
+    std::function<void()> click_;
+};
+
+// A one-line text box without a limit on the length of its text.
+class TextBox {
+  public:
+    std::string text() const;
+    void setText(const std::string& text);
+    // Enters text at the end of what the box holds, in one go, as a paste does.
+    void typeText(const std::string& text);
+    void setFocus();
+    bool hasFocus() const;
+    const Box& box() const { return box_; }
+
+    TextBox(Box box, detail::TextBoxView* view) : box_(box), view_(view) {}
+    TextBox(const TextBox&) = delete;
+    TextBox& operator=(const TextBox&) = delete;
+
+  private:
+    Box box_;
+    detail::TextBoxView* view_;
+};
+
+} // namespace ui

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The game's pictures, built into the program as resources.
+#pragma once
+
+namespace ui {
+
+enum class Picture {
+    Ship,
+    Bomb,
+    Laser,
+    Bang,
+    Bang2,
+    Building1,
+    Building2,
+    Building3,
+    Building4,
+    Building5,
+    Building6,
+    Emblem,
+    CartoonBomb,
+};
+
+// Width and height of a picture in pixels.
+struct PictureSize {
+    int width;
+    int height;
+};
+PictureSize pictureSize(Picture picture);
+
+} // namespace ui

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "ui/timer.h"
+
+#include "ui/errors.h"
+#include "ui/scheduler.h"
+
+namespace ui {
+
+Timer::Timer(Scheduler& scheduler, int intervalMs, std::function<void()> onTick)
+    : scheduler_(scheduler), intervalMs_(intervalMs), onTick_(std::move(onTick)),
+      sequence_(scheduler.nextSequence_++) {}
+
+Timer::~Timer() {
+    scheduler_.forget(*this);
+}
+
+void Timer::setEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return; // an enabled timer keeps its phase
+    }
+    enabled_ = enabled;
+    if (enabled) {
+        scheduler_.enable(*this);
+    } else {
+        scheduler_.disable(*this);
+    }
+}
+
+void Timer::tick() {
+    guardedCall(onTick_);
+}
+
+} // namespace ui

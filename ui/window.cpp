@@ -1,0 +1,424 @@
+// SPDX-License-Identifier: MIT
+#include "ui/window.h"
+
+#include "ui/keys.h"
+#include "ui/palette.h"
+#include "ui/picture_cache.h"
+#include "ui/window_widget.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace ui {
+
+namespace detail {
+
+int toPixels(Twips twips) {
+    return int(std::lround(twips / float(TwipsPerPixel)));
+}
+
+QRect pixelRect(const Box& box) {
+    return QRect(toPixels(box.left), toPixels(box.top), toPixels(box.width),
+                 toPixels(box.height));
+}
+
+// ---- the ship ----
+
+PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBoxWidget::attach(PictureBox* model) {
+    model_ = model;
+    const PictureSize size = pictureSize(model->picture());
+    setFixedSize(size.width, size.height);
+    move(toPixels(model->left()), toPixels(model->top()));
+}
+
+void PictureBoxWidget::spriteMoved(const Sprite& sprite, const Box&) {
+    move(toPixels(sprite.left()), toPixels(sprite.top()));
+}
+
+void PictureBoxWidget::spriteShown(const Sprite& sprite) {
+    setVisible(sprite.visible());
+}
+
+bool PictureBoxWidget::event(QEvent* event) {
+    // Every key goes to the game, Tab included, so the focus never leaves the ship.
+    if (event->type() == QEvent::KeyPress) {
+        model_->deliverKeyDown(toKeyEvent(static_cast<QKeyEvent&>(*event)));
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        model_->deliverKeyUp(toKeyEvent(static_cast<QKeyEvent&>(*event)));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pictureCache().pixmap(model_->picture()));
+}
+
+// ---- the surface ----
+
+Surface::Surface(QWidget* parent, const WindowLayout& layout)
+    : QWidget(parent), background_(toQColor(layout.background)) {
+    setFixedSize(toPixels(layout.clientWidth), toPixels(layout.clientHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Surface::addElement(Element element) {
+    elements_.push_back(std::move(element));
+    update();
+}
+
+QRect Surface::spriteRect(const Sprite& sprite, const Box& box) const {
+    if (sprite.stretched()) {
+        return pixelRect(box);
+    }
+    const PictureSize size = pictureSize(sprite.picture());
+    return QRect(toPixels(box.left), toPixels(box.top), size.width, size.height);
+}
+
+void Surface::spriteMoved(const Sprite& sprite, const Box& before) {
+    if (!sprite.visible()) {
+        return;
+    }
+    const QRect was = spriteRect(sprite, before);
+    const QRect now = spriteRect(sprite, sprite.box());
+    if (was != now) {
+        update(was);
+        update(now);
+    }
+}
+
+void Surface::spriteShown(const Sprite& sprite) {
+    update(spriteRect(sprite, sprite.box()));
+}
+
+void Surface::labelChanged(const Label& label) {
+    update(pixelRect(label.layout().box));
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, background_);
+    for (const Element& element : elements_) {
+        draw(painter, dirty, element);
+    }
+}
+
+void Surface::draw(QPainter& painter, const QRect& dirty, const Element& element) const {
+    if (const auto* sprite = std::get_if<const Sprite*>(&element)) {
+        if ((*sprite)->visible() && dirty.intersects(spriteRect(**sprite, (*sprite)->box()))) {
+            drawSprite(painter, **sprite);
+        }
+    } else if (const auto* label = std::get_if<const Label*>(&element)) {
+        if ((*label)->visible() && dirty.intersects(pixelRect((*label)->layout().box))) {
+            drawLabel(painter, **label);
+        }
+    } else if (const auto* shape = std::get_if<ShapeLayout>(&element)) {
+        drawShape(painter, *shape);
+    } else {
+        drawLine(painter, std::get<LineLayout>(element));
+    }
+}
+
+void Surface::drawSprite(QPainter& painter, const Sprite& sprite) const {
+    // Pictures are opaque and scaled by whole pixels without smoothing: crisp at any scale.
+    painter.drawPixmap(spriteRect(sprite, sprite.box()), pictureCache().pixmap(sprite.picture()));
+}
+
+void Surface::drawLabel(QPainter& painter, const Label& label) const {
+    const LabelLayout& layout = label.layout();
+    const QRect box = pixelRect(layout.box);
+    if (layout.opaque) {
+        painter.fillRect(box, toQColor(layout.background));
+    }
+    if (layout.caption.empty()) {
+        return;
+    }
+    int flags = Qt::AlignTop;
+    flags |= layout.align == Align::Left     ? Qt::AlignLeft
+             : layout.align == Align::Centre ? Qt::AlignHCenter
+                                             : Qt::AlignRight;
+    if (layout.wordWrap) {
+        flags |= Qt::TextWordWrap;
+    }
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.setFont(toQFont(layout.font));
+    painter.setPen(toQColor(layout.text));
+    painter.drawText(box, flags, QString::fromStdString(layout.caption));
+    painter.restore();
+}
+
+void Surface::drawShape(QPainter& painter, const ShapeLayout& shape) const {
+    // A one-pixel border inside the box, drawn as four strips so it stays exact at any scale.
+    const QRect box = pixelRect(shape.box);
+    const QColor colour = toQColor(shape.border);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+}
+
+void Surface::drawLine(QPainter& painter, const LineLayout& line) const {
+    const QPoint from(toPixels(line.x1), toPixels(line.y1));
+    const QPoint to(toPixels(line.x2), toPixels(line.y2));
+    const QColor colour = toQColor(line.colour);
+    if (from.y() == to.y() || from.x() == to.x()) {
+        painter.fillRect(QRect(from, to).normalized(), colour);
+        return;
+    }
+    painter.setPen(QPen(colour, 1));
+    painter.drawLine(from, to);
+}
+
+// ---- the window ----
+
+WindowWidget::WindowWidget(const WindowLayout& layout) {
+    setWindowTitle(QString::fromStdString(layout.caption));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    surface_ = new Surface(this, layout);
+    column->addWidget(surface_);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+WindowWidget::~WindowWidget() = default;
+
+MenuBarView& WindowWidget::menuBarView() {
+    if (!menuBarView_) {
+        auto* bar = new QMenuBar(this);
+        bar->setNativeMenuBar(false);
+        bar->setFocusPolicy(Qt::NoFocus);
+        layout()->setMenuBar(bar);
+        menuBarView_ = std::make_unique<MenuBarView>(bar);
+    }
+    return *menuBarView_;
+}
+
+Sprite& WindowWidget::addImage(Picture picture, Box box, bool stretched) {
+    if (!stretched) {
+        const PictureSize size = pictureSize(picture);
+        box.width = Twips(size.width * TwipsPerPixel);
+        box.height = Twips(size.height * TwipsPerPixel);
+    }
+    sprites_.push_back(std::make_unique<Sprite>(picture, box, stretched, surface_));
+    surface_->addElement(sprites_.back().get());
+    return *sprites_.back();
+}
+
+PictureBox& WindowWidget::addPictureBox(Picture picture, Twips left, Twips top) {
+    const PictureSize size = pictureSize(picture);
+    const Box box{left, top, Twips(size.width * TwipsPerPixel),
+                  Twips(size.height * TwipsPerPixel)};
+    auto* widget = new PictureBoxWidget(surface_);
+    auto ship = std::make_unique<PictureBox>(picture, box, false, widget);
+    widget->attach(ship.get());
+    PictureBox& result = *ship;
+    sprites_.push_back(std::move(ship));
+    tabOrder_.push_back(widget);
+    return result;
+}
+
+Label& WindowWidget::addLabel(const LabelLayout& layout) {
+    labels_.push_back(std::make_unique<Label>(layout, surface_));
+    surface_->addElement(labels_.back().get());
+    return *labels_.back();
+}
+
+PushButton& WindowWidget::addButton(const ButtonLayout& layout) {
+    QAbstractButton* button = nullptr;
+    if (layout.picture) {
+        // A picture above the caption, as a tool button lays it out.
+        auto* tool = new QToolButton(surface_);
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        const QPixmap& pixmap = pictureCache().pixmap(*layout.picture);
+        tool->setIcon(QIcon(pixmap));
+        tool->setIconSize(pixmap.size());
+        button = tool;
+    } else {
+        button = new QPushButton(surface_);
+    }
+    button->setText(QString::fromStdString(layout.caption));
+    button->setGeometry(pixelRect(layout.box));
+    button->setFocusPolicy(Qt::StrongFocus);
+    if (layout.background) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, toQColor(*layout.background));
+        button->setPalette(palette);
+        button->setAutoFillBackground(true);
+    }
+    auto control = std::make_unique<PushButton>(layout, this);
+    PushButton* raw = control.get();
+    QObject::connect(button, &QAbstractButton::clicked, [raw] { raw->deliverClick(); });
+    buttons_.emplace_back(std::move(control), button);
+    tabOrder_.push_back(button);
+    return *raw;
+}
+
+TextBox& WindowWidget::addTextBox(const Box& box) {
+    auto* edit = new QLineEdit(surface_);
+    edit->setGeometry(pixelRect(box));
+    // No limit on the length of the text: the box takes whatever is typed or pasted.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    auto control = std::make_unique<TextBox>(box, this);
+    TextBox* raw = control.get();
+    textBoxes_.emplace_back(std::move(control), edit);
+    tabOrder_.push_back(edit);
+    return *raw;
+}
+
+QAbstractButton* WindowWidget::button(const PushButton& control) {
+    for (auto& [model, widget] : buttons_) {
+        if (model.get() == &control) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QLineEdit* WindowWidget::lineEdit(const TextBox& control) {
+    for (auto& [model, widget] : textBoxes_) {
+        if (model.get() == &control) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!closeBoxHandler) {
+        return;
+    }
+    // The handler may destroy the Window that owns this widget; keep our own copy.
+    const std::function<void()> handler = closeBoxHandler;
+    insideCloseEvent_ = true;
+    handler();
+    insideCloseEvent_ = false;
+}
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+    // Only windows with more than one focusable control move the focus with Tab.
+    return tabOrder_.size() > 1 && QWidget::focusNextPrevChild(next);
+}
+
+} // namespace detail
+
+Window::Window(const WindowLayout& layout)
+    : layout_(layout), widget_(new detail::WindowWidget(layout)) {}
+
+Window::~Window() {
+    widget_->closeBoxHandler = nullptr;
+    widget_->hide();
+    if (widget_->insideCloseEvent()) {
+        widget_->deleteLater(); // still inside its own close event
+    } else {
+        delete widget_;
+    }
+}
+
+Sprite& Window::addImage(Picture picture, Box box, bool stretched) {
+    return widget_->addImage(picture, box, stretched);
+}
+
+Label& Window::addLabel(const LabelLayout& layout) {
+    return widget_->addLabel(layout);
+}
+
+void Window::addShape(const ShapeLayout& layout) {
+    widget_->surface().addElement(layout);
+}
+
+void Window::addLine(const LineLayout& layout) {
+    widget_->surface().addElement(layout);
+}
+
+PictureBox& Window::addPictureBox(Picture picture, Twips left, Twips top) {
+    return widget_->addPictureBox(picture, left, top);
+}
+
+PushButton& Window::addButton(const ButtonLayout& layout) {
+    return widget_->addButton(layout);
+}
+
+TextBox& Window::addTextBox(const Box& box) {
+    return widget_->addTextBox(box);
+}
+
+MenuBar& Window::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = std::make_unique<MenuBar>(&widget_->menuBarView());
+    }
+    return *menuBar_;
+}
+
+void Window::setOuterTop(Twips top) {
+    widget_->move(widget_->x(), detail::toPixels(top));
+}
+
+void Window::setOuterLeft(Twips left) {
+    widget_->move(detail::toPixels(left), widget_->y());
+}
+
+void Window::show() {
+    widget_->show();
+}
+
+void Window::hide() {
+    widget_->hide();
+}
+
+bool Window::visible() const {
+    return widget_->isVisible();
+}
+
+void Window::activate() {
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Window::onCloseBox(std::function<void()> handler) {
+    widget_->closeBoxHandler = std::move(handler);
+}
+
+void Window::pressCloseBox() {
+    // The close event the window system sends, whether the window is shown or hidden.
+    QCloseEvent event;
+    QCoreApplication::sendEvent(widget_, &event);
+    if (event.isAccepted() && !widget_->insideCloseEvent() && widget_->closeBoxHandler == nullptr) {
+        widget_->hide();
+    }
+}
+
+void Window::setAccessibleText(const std::string& name, const std::string& description) {
+    widget_->setAccessibleName(QString::fromStdString(name));
+    widget_->setAccessibleDescription(QString::fromStdString(description));
+}
+
+bool Window::saveClientShot(const std::string& path) const {
+    return widget_->surface().grab().save(QString::fromStdString(path), "PNG");
+}
+
+} // namespace ui

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// A top-level window: caption, optional menu bar, a client area of a fixed size in twips with
+// a background in a system colour, and the controls it holds. Destroying the Window destroys
+// the visible window with all its controls.
+#pragma once
+
+#include "ui/colour.h"
+#include "ui/controls.h"
+#include "ui/geometry.h"
+#include "ui/menu.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ui {
+
+namespace detail {
+class WindowWidget;
+}
+
+struct WindowLayout {
+    std::string caption;
+    Twips clientWidth = 0;
+    Twips clientHeight = 0;
+    Colour background = Colour::system(SystemColour::ButtonFace);
+};
+
+class Window {
+  public:
+    explicit Window(const WindowLayout& layout);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Windowless elements, drawn back to front in the order they are added.
+    // An image is its picture's size unless stretched, when it fills `box`.
+    Sprite& addImage(Picture picture, Box box, bool stretched = false);
+    Label& addLabel(const LabelLayout& layout);
+    void addShape(const ShapeLayout& layout);
+    void addLine(const LineLayout& layout);
+
+    // Child controls, drawn above every windowless element; the tab order is the order
+    // in which they are added.
+    PictureBox& addPictureBox(Picture picture, Twips left, Twips top);
+    PushButton& addButton(const ButtonLayout& layout);
+    TextBox& addTextBox(const Box& box);
+
+    // The menu bar, made on first use, above the client area.
+    MenuBar& menuBar();
+
+    // The outer corner of the frame on the screen, in twips; set before the first show.
+    void setOuterTop(Twips top);
+    void setOuterLeft(Twips left);
+
+    // Shows the window without modality.
+    void show();
+    void hide();
+    bool visible() const;
+    // Brings the window to the front and makes it the active window.
+    void activate();
+
+    // The close box. Without a handler, closing only hides the window.
+    void onCloseBox(std::function<void()> handler);
+    // Presses the close box, as the user does.
+    void pressCloseBox();
+
+    // Accessible name and description of the window itself.
+    void setAccessibleText(const std::string& name, const std::string& description);
+
+    // A PNG of the client area at 15 twips per pixel; false if it could not be written.
+    bool saveClientShot(const std::string& path) const;
+
+    const WindowLayout& layout() const { return layout_; }
+    detail::WindowWidget& widget() const { return *widget_; }
+
+  private:
+    WindowLayout layout_;
+    detail::WindowWidget* widget_; // owned by the toolkit; deleted with the Window
+    std::unique_ptr<MenuBar> menuBar_;
+};
+
+} // namespace ui
