@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Checks the rendered pictures the game loads (run by render.sh).
+
+Reads each PNG with the standard library only and fails loudly when a
+picture has the wrong size, is not opaque 8-bit RGB, has a wrong
+background at its corners, or uses colours it must not use.
+"""
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+# name: (width, height, background colour that the corners must show)
+PICTURES = {
+    "ship": (68, 60, (0xD6, 0xD6, 0xCE)),
+    "bomb": (29, 54, (0xD6, 0xD3, 0xCE)),
+    "laser": (7, 52, (0xFF, 0x00, 0x00)),
+    "bang": (82, 76, (0xD6, 0xD3, 0xCE)),
+    "bang2": (83, 77, (0xD6, 0xD3, 0xCE)),
+    "building1": (75, 127, (0, 0, 0)),
+    "building2": (74, 214, (0, 0, 0)),
+    "building3": (72, 94, (0, 0, 0)),
+    "building4": (73, 126, (0, 0, 0)),
+    "building5": (72, 65, (0, 0, 0)),
+    "building6": (72, 184, (0, 0, 0)),
+    "emblem": (102, 104, (0xFF, 0xFF, 0xFF)),
+    "cartoon_bomb": (124, 69, (0xF0, 0xF0, 0xF0)),
+}
+# window rows of each building (4 windows per row)
+WINDOW_ROWS = {"building1": 4, "building2": 8, "building3": 3,
+               "building4": 4, "building5": 2, "building6": 6}
+BLACK, YELLOW = (0, 0, 0), (0xFF, 0xFF, 0)
+
+
+def read_rgb_png(path):
+    """Returns (width, height, rows of (r, g, b)); rejects anything but
+    8-bit colour type 2 without a transparency chunk."""
+    data = path.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"tRNS":
+            raise ValueError("has a transparency chunk")
+        elif kind == b"IDAT":
+            idat += body
+    width, height, depth, ctype, _, _, interlace = header
+    if (depth, ctype) != (8, 2):
+        raise ValueError(f"bit depth {depth}, colour type {ctype}; want 8-bit RGB (type 2)")
+    if interlace:
+        raise ValueError("interlaced")
+    raw = zlib.decompress(idat)
+    stride = width * 3
+    rows, prev, i = [], bytearray(stride), 0
+    for _ in range(height):
+        ftype = raw[i]
+        line = bytearray(raw[i + 1:i + 1 + stride])
+        i += 1 + stride
+        for x in range(stride):
+            a = line[x - 3] if x >= 3 else 0
+            b = prev[x]
+            c = prev[x - 3] if x >= 3 else 0
+            if ftype == 1:
+                line[x] = (line[x] + a) & 255
+            elif ftype == 2:
+                line[x] = (line[x] + b) & 255
+            elif ftype == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif ftype == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[x] = (line[x] + pred) & 255
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, 3)])
+        prev = line
+    return width, height, rows
+
+
+def runs(flags):
+    """Lengths of the runs of True values in a list of booleans."""
+    out, n = [], 0
+    for f in flags + [False]:
+        if f:
+            n += 1
+        elif n:
+            out.append(n)
+            n = 0
+    return out
+
+
+def check(name, width, height, bg):
+    w, h, px = read_rgb_png(HERE / f"{name}.png")
+    if (w, h) != (width, height):
+        return f"size {w}x{h}, want {width}x{height}"
+    colours = {c for row in px for c in row}
+    corners = {px[0][0], px[0][-1], px[-1][0], px[-1][-1]}
+    if corners != {bg}:
+        return f"corners {sorted(corners)} are not the background {bg}"
+    if name == "laser" and colours != {bg}:
+        return "laser must be all #FF0000"
+    if name.startswith("building"):
+        if colours != {BLACK, YELLOW}:
+            return f"uses colours other than black and yellow: {sorted(colours - {BLACK, YELLOW})[:5]}"
+        lit_cols = [any(px[y][x] == YELLOW for y in range(h)) for x in range(w)]
+        lit_rows = [any(px[y][x] == YELLOW for x in range(w)) for y in range(h)]
+        widths = runs(lit_cols)
+        gaps = runs([not f for f in lit_cols])[1:-1]
+        if len(widths) != 4 or min(widths) < 5 or min(gaps) < 4:
+            return f"window columns {widths} / gaps {gaps}: want 4 columns >= 5 px, gaps >= 4 px"
+        if len(runs(lit_rows)) != WINDOW_ROWS[name]:
+            return f"{len(runs(lit_rows))} window rows, want {WINDOW_ROWS[name]}"
+        if lit_cols[0] or lit_cols[-1] or lit_rows[0] or lit_rows[-1]:
+            return "windows touch the edge; the front needs a black margin"
+    elif name != "laser" and len(colours) < 50:
+        return f"only {len(colours)} colours: the drawing looks missing or flat"
+    return None
+
+
+def main():
+    failures = 0
+    for name, (w, h, bg) in PICTURES.items():
+        try:
+            problem = check(name, w, h, bg)
+        except (OSError, ValueError, zlib.error) as err:
+            problem = str(err)
+        if problem:
+            failures += 1
+            print(f"BAD  {name}.png: {problem}")
+    if failures:
+        sys.exit(1)
+    print("all pictures look right")
+
+
+if __name__ == "__main__":
+    main()
