@@ -50,6 +50,7 @@ class Sprite {
     const Box& box() const { return box_; }
 
     Sprite(Picture picture, Box box, bool stretched, detail::SpriteView* view);
+    virtual ~Sprite() = default;
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 

@@ -405,10 +405,13 @@ void Window::onCloseBox(std::function<void()> handler) {
 
 void Window::pressCloseBox() {
     // The close event the window system sends, whether the window is shown or hidden.
+    // Its handler may destroy this Window: touch only locals afterwards.
+    const QPointer<detail::WindowWidget> widget = widget_;
+    const bool handled = widget_->closeBoxHandler != nullptr;
     QCloseEvent event;
-    QCoreApplication::sendEvent(widget_, &event);
-    if (event.isAccepted() && !widget_->insideCloseEvent() && widget_->closeBoxHandler == nullptr) {
-        widget_->hide();
+    QCoreApplication::sendEvent(widget, &event);
+    if (!handled && widget && event.isAccepted()) {
+        widget->hide();
     }
 }
 
