@@ -66,6 +66,7 @@ GameWindow::GameWindow(ui::Application& application)
       mnuIntro(frmMain.menuBar().addMenu("mnuHelp", "Help").addItem("mnuIntro", "Introduction")),
       mnuAbout(mnuHelp().addItem("mnuAbout", "About")), application_(application) {
     ConnectEvents();
+    DescribeForScreenReaders();
     StartUp();
 }
 
@@ -97,6 +98,29 @@ void GameWindow::ConnectEvents() {
     mnuAbout.onChosen([this] { mnuAbout_Click(); });
     // Closing the game window ends the whole program, side windows and all.
     frmMain.onCloseBox([this] { application_.endProgram(); });
+}
+
+// What a screen reader tells the player of each thing on the field.
+void GameWindow::DescribeForScreenReaders() {
+    frmMain.setAccessibleText({"Drovana", "The play field: steer the ship with the arrow keys and "
+                                          "fire the laser with the space bar at the bombs."});
+    picShip.setAccessibleText(
+        {"Ship", "Your ship. The arrow keys move it; the space bar fires the laser."});
+    for (ui::Sprite* bomb : {&imgBomb1, &imgBomb2, &imgBomb3}) {
+        bomb->setAccessibleText({"Bomb", "A falling bomb: shoot it before it meets the ship."});
+    }
+    imgLaser.setAccessibleText({"Laser", "Your laser shot, climbing to the top of the field."});
+    imgBang.setAccessibleText({"Explosion", "Where a bomb met the ship."});
+    imgBang2.setAccessibleText({"Explosion", "Where a bomb met the ship."});
+    lblLose.setAccessibleText({"", "A bomb met the ship. Steer it back up with the Up arrow."});
+    lblExplain.setAccessibleText({"", "The score beside it counts the bombs shot down."});
+    lblDisplay.setAccessibleText({"Score", "Bombs destroyed so far."});
+    for (ui::Sprite* building : {&img1, &img2, &img3, &img4, &img5, &img6}) {
+        building->setAccessibleText({"Building", "A building of the city skyline."});
+    }
+    mnuFile().setAccessibleText({"File", "Start a round of bombs, pause, reset or exit."});
+    mnuOptions().setAccessibleText({"Options", "The difficulty level."});
+    mnuHelp().setAccessibleText({"Help", "The introduction and the about box."});
 }
 
 void GameWindow::StartUp() {

@@ -95,6 +95,7 @@ class GameWindow {
     ui::Menu& mnuOptions();
     ui::Menu& mnuHelp();
     void ConnectEvents();
+    void DescribeForScreenReaders();
     void StartUp();
 
     // ship_and_laser.cpp

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/application.h"
 
+#include "ui/accessibility.h"
 #include "ui/errors.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
@@ -70,6 +71,7 @@ Application::Application(int& argc, char** argv, Clock clock) {
     QApplication::setApplicationName("Drovana");
     QApplication::setQuitOnLastWindowClosed(false);
     detail::installFontSubstitutes();
+    detail::installAccessibility();
     detail::currentCache = &toolkit_->pictures;
     scheduler_ = std::make_unique<Scheduler>(clock);
     if (clock == Clock::Real) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls.h"
 
+#include "ui/accessibility.h"
 #include "ui/errors.h"
 #include "ui/window_widget.h"
 
@@ -31,6 +32,11 @@ void Sprite::setVisible(bool visible) {
     }
     visible_ = visible;
     view_->spriteShown(*this);
+}
+
+void Sprite::setAccessibleText(AccessibleText text) {
+    accessible_ = std::move(text);
+    view_->spriteDescribed(*this);
 }
 
 void Sprite::moved(const Box& before) {
@@ -91,6 +97,10 @@ bool PushButton::hasFocus() const {
     return view_->button(*this)->hasFocus();
 }
 
+void PushButton::setAccessibleText(const AccessibleText& text) {
+    detail::describeWidget(*view_->button(*this), text);
+}
+
 std::string TextBox::text() const {
     return view_->lineEdit(*this)->text().toStdString();
 }
@@ -114,6 +124,10 @@ void TextBox::setFocus() {
 
 bool TextBox::hasFocus() const {
     return view_->lineEdit(*this)->hasFocus();
+}
+
+void TextBox::setAccessibleText(const AccessibleText& text) {
+    detail::describeWidget(*view_->lineEdit(*this), text);
 }
 
 } // namespace ui

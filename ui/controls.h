@@ -5,6 +5,7 @@
 // exists; the window owns them.
 #pragma once
 
+#include "ui/accessible_text.h"
 #include "ui/colour.h"
 #include "ui/font.h"
 #include "ui/geometry.h"
@@ -48,6 +49,8 @@ class Sprite {
     Picture picture() const { return picture_; }
     bool stretched() const { return stretched_; }
     const Box& box() const { return box_; }
+    void setAccessibleText(AccessibleText text);
+    const AccessibleText& accessibleText() const { return accessible_; }
 
     Sprite(Picture picture, Box box, bool stretched, detail::SpriteView* view);
     virtual ~Sprite() = default;
@@ -64,6 +67,7 @@ class Sprite {
     bool stretched_;
     bool visible_ = true;
     detail::SpriteView* view_;
+    AccessibleText accessible_;
 };
 
 // A focusable picture with key events: the game's ship.
@@ -106,6 +110,9 @@ class Label {
     bool visible() const { return layout_.visible; }
     void setVisible(bool visible);
     const LabelLayout& layout() const { return layout_; }
+    // A label's accessible value is its caption; the name says what the caption is.
+    void setAccessibleText(AccessibleText text) { accessible_ = std::move(text); }
+    const AccessibleText& accessibleText() const { return accessible_; }
 
     Label(LabelLayout layout, detail::LabelView* view) : layout_(std::move(layout)), view_(view) {}
     Label(const Label&) = delete;
@@ -114,6 +121,7 @@ class Label {
   private:
     LabelLayout layout_;
     detail::LabelView* view_;
+    AccessibleText accessible_;
 };
 
 // Like labels reached by index, as lblTalk(0) to lblTalk(3).
@@ -154,6 +162,7 @@ class PushButton {
     void click();
     void setFocus();
     bool hasFocus() const;
+    void setAccessibleText(const AccessibleText& text);
     const ButtonLayout& layout() const { return layout_; }
 
     PushButton(ButtonLayout layout, detail::ButtonView* view)
@@ -177,6 +186,7 @@ class TextBox {
     void typeText(const std::string& text);
     void setFocus();
     bool hasFocus() const;
+    void setAccessibleText(const AccessibleText& text);
     const Box& box() const { return box_; }
 
     TextBox(Box box, detail::TextBoxView* view) : box_(box), view_(view) {}

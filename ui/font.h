@@ -7,9 +7,9 @@
 namespace ui {
 
 struct Font {
-    std::string face;  // "MS Sans Serif" is mapped to the nearest face on the machine
-    float points = 0;  // 0: the default size
-    int weight = 400;  // 400 normal, 700 bold
+    std::string face; // "MS Sans Serif" is mapped to the nearest face on the machine
+    float points = 0; // 0: the default size
+    int weight = 400; // 400 normal, 700 bold
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/menu.h"
 
+#include "ui/accessibility.h"
 #include "ui/errors.h"
 #include "ui/window_widget.h"
 
@@ -36,6 +37,10 @@ MenuItem& Menu::addItem(const std::string& name, const std::string& caption,
     bar_->items.push_back(std::move(view));
     items_.push_back(std::move(item));
     return *raw;
+}
+
+void Menu::setAccessibleText(const AccessibleText& text) {
+    detail::describeWidget(*bar_->menus.at(std::size_t(index_)), text);
 }
 
 Menu& MenuBar::addMenu(const std::string& name, const std::string& caption) {

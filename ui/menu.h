@@ -3,6 +3,8 @@
 // game runs, each with a chosen-item event.
 #pragma once
 
+#include "ui/accessible_text.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +47,8 @@ class Menu {
     const std::string& name() const { return name_; }
     const std::string& caption() const { return caption_; }
     const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
+    // What a screen reader says of the menu when it opens.
+    void setAccessibleText(const AccessibleText& text);
 
     Menu(std::string name, std::string caption, detail::MenuBarView* bar, int index)
         : name_(std::move(name)), caption_(std::move(caption)), bar_(bar), index_(index) {}

@@ -33,8 +33,8 @@ QColor toQColor(const Colour& colour) {
 
 void installFontSubstitutes() {
     // The classic bitmap face is not on Linux desktops; these are its closest metric cousins.
-    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans",
-                                                 "Arimo", "Arial", "DejaVu Sans"});
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arimo",
+                                                 "Arial", "DejaVu Sans"});
 }
 
 QFont toQFont(const Font& font) {

@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <string>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -30,12 +32,74 @@ std::int64_t monotonicNs() {
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+// For the benchmarks, off unless DROVANA_TRACE_TICKS names a file: every enabling and every
+// tick on the real clock is kept in memory and written there, one line each, when the
+// scheduler ends ("enable|tick SEQUENCE INTERVAL_MS MONOTONIC_NS"), so that tracing itself
+// costs the running game no system call.
+class TickTrace {
+  public:
+    TickTrace() {
+        if (const char* path = std::getenv("DROVANA_TRACE_TICKS"); path && *path) {
+            path_ = path;
+            events_.reserve(1 << 16);
+        }
+    }
+    ~TickTrace() {
+        if (path_.empty()) {
+            return;
+        }
+        if (std::FILE* file = std::fopen(path_.c_str(), "w")) {
+            for (const Event& event : events_) {
+                std::fprintf(file, "%s %llu %d %lld\n", event.tick ? "tick" : "enable",
+                             (unsigned long long)event.sequence, event.intervalMs,
+                             (long long)event.ns);
+            }
+            std::fclose(file);
+        }
+    }
+    bool on() const { return !path_.empty(); }
+    void note(bool tick, std::uint64_t sequence, int intervalMs, std::int64_t ns) {
+        events_.push_back({tick, sequence, intervalMs, ns});
+    }
+
+  private:
+    struct Event {
+        bool tick;
+        std::uint64_t sequence;
+        int intervalMs;
+        std::int64_t ns;
+    };
+    std::string path_;
+    std::vector<Event> events_;
+};
+
 } // namespace
+
+namespace detail {
+namespace {
+bool firstPaintTraced = false;
+}
+void traceFirstPaint() {
+    if (firstPaintTraced) {
+        return;
+    }
+    firstPaintTraced = true;
+    const char* path = std::getenv("DROVANA_TRACE_PAINT");
+    if (!path || !*path) {
+        return;
+    }
+    if (std::FILE* file = std::fopen(path, "w")) {
+        std::fprintf(file, "%lld\n", (long long)monotonicNs());
+        std::fclose(file);
+    }
+}
+} // namespace detail
 
 struct Scheduler::RealClock {
     int fd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
     std::int64_t armedAt = -1;
+    TickTrace trace;
 };
 
 Scheduler::Scheduler(Clock clock) : clock_(clock) {
@@ -86,6 +150,10 @@ void Scheduler::enable(Timer& timer) {
         return;
     }
     timer.dueNs_ = nowNs() + timer.intervalMs_ * NsPerMs;
+    if (real_ && real_->trace.on()) {
+        real_->trace.note(false, timer.sequence_, timer.intervalMs_,
+                          originNs_ + timer.dueNs_ - timer.intervalMs_ * NsPerMs);
+    }
     enabled_.push_back(&timer);
     armRealClock();
 }
@@ -129,6 +197,9 @@ void Scheduler::runDueTicks(std::int64_t limitNs) {
             // Late on the real clock: this tick fires once, the next keeps the phase.
             const std::int64_t missed = (limitNs - dueNs) / intervalNs;
             timer->dueNs_ = dueNs + (missed + 1) * intervalNs;
+            if (real_->trace.on()) {
+                real_->trace.note(true, timer->sequence_, timer->intervalMs_, monotonicNs());
+            }
         }
         timer->tick(); // may enable, disable or destroy any timer, itself included
     }

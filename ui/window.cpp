@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window.h"
 
+#include "ui/accessibility.h"
 #include "ui/keys.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
+#include "ui/scheduler.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,8 +30,7 @@ int toPixels(Twips twips) {
 }
 
 QRect pixelRect(const Box& box) {
-    return QRect(toPixels(box.left), toPixels(box.top), toPixels(box.width),
-                 toPixels(box.height));
+    return QRect(toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height));
 }
 
 // ---- the ship ----
@@ -52,6 +53,10 @@ void PictureBoxWidget::spriteMoved(const Sprite& sprite, const Box&) {
 
 void PictureBoxWidget::spriteShown(const Sprite& sprite) {
     setVisible(sprite.visible());
+}
+
+void PictureBoxWidget::spriteDescribed(const Sprite& sprite) {
+    describeWidget(*this, sprite.accessibleText());
 }
 
 bool PictureBoxWidget::event(QEvent* event) {
@@ -112,9 +117,11 @@ void Surface::spriteShown(const Sprite& sprite) {
 
 void Surface::labelChanged(const Label& label) {
     update(pixelRect(label.layout().box));
+    announceLabelChange(*this, label);
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
+    traceFirstPaint();
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, background_);
@@ -229,8 +236,7 @@ Sprite& WindowWidget::addImage(Picture picture, Box box, bool stretched) {
 
 PictureBox& WindowWidget::addPictureBox(Picture picture, Twips left, Twips top) {
     const PictureSize size = pictureSize(picture);
-    const Box box{left, top, Twips(size.width * TwipsPerPixel),
-                  Twips(size.height * TwipsPerPixel)};
+    const Box box{left, top, Twips(size.width * TwipsPerPixel), Twips(size.height * TwipsPerPixel)};
     auto* widget = new PictureBoxWidget(surface_);
     auto ship = std::make_unique<PictureBox>(picture, box, false, widget);
     widget->attach(ship.get());
@@ -415,9 +421,14 @@ void Window::pressCloseBox() {
     }
 }
 
-void Window::setAccessibleText(const std::string& name, const std::string& description) {
-    widget_->setAccessibleName(QString::fromStdString(name));
-    widget_->setAccessibleDescription(QString::fromStdString(description));
+void Window::setAccessibleText(const AccessibleText& text) {
+    // The client area is the window's own content; the menu bar holds its commands.
+    detail::describeWidget(*widget_, text);
+    detail::describeWidget(widget_->surface(), text);
+    if (menuBar_) {
+        detail::describeWidget(*widget_->menuBarView().bar,
+                               {"Menu bar", "The commands of " + text.name + "."});
+    }
 }
 
 bool Window::saveClientShot(const std::string& path) const {

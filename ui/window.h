@@ -65,8 +65,8 @@ class Window {
     // Presses the close box, as the user does.
     void pressCloseBox();
 
-    // Accessible name and description of the window itself.
-    void setAccessibleText(const std::string& name, const std::string& description);
+    // What a screen reader tells of the window itself.
+    void setAccessibleText(const AccessibleText& text);
 
     // A PNG of the client area at 15 twips per pixel; false if it could not be written.
     bool saveClientShot(const std::string& path) const;

@@ -32,6 +32,7 @@ class SpriteView {
     virtual ~SpriteView() = default;
     virtual void spriteMoved(const Sprite& sprite, const Box& before) = 0;
     virtual void spriteShown(const Sprite& sprite) = 0;
+    virtual void spriteDescribed(const Sprite& sprite) = 0;
 };
 
 class LabelView {
@@ -72,6 +73,7 @@ class PictureBoxWidget : public QWidget, public SpriteView {
     void attach(PictureBox* model);
     void spriteMoved(const Sprite& sprite, const Box& before) override;
     void spriteShown(const Sprite& sprite) override;
+    void spriteDescribed(const Sprite& sprite) override;
 
   protected:
     bool event(QEvent* event) override;
@@ -91,7 +93,9 @@ class Surface : public QWidget, public SpriteView, public LabelView {
 
     void spriteMoved(const Sprite& sprite, const Box& before) override;
     void spriteShown(const Sprite& sprite) override;
+    void spriteDescribed(const Sprite&) override {}
     void labelChanged(const Label& label) override;
+    const std::vector<Element>& elements() const { return elements_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

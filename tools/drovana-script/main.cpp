@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     // The toolkit sees no arguments: the script's name is not an option of its own.
     int toolkitArgc = 1;
     ui::Application application(toolkitArgc, argv, ui::Clock::Virtual);
-    ui::setErrorReporter([](const std::string& message) { std::cout << "error " << message << '\n'; });
+    ui::setErrorReporter(
+        [](const std::string& message) { std::cout << "error " << message << '\n'; });
     game::GameWindow game(application);
     application.processPendingEvents();
     script::Runner runner(application, game, std::cout);

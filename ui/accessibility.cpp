@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+#include "ui/accessibility.h"
+
+#include "ui/window_widget.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+namespace ui::detail {
+
+namespace {
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// One windowless sprite or label, as a child of its surface.
+class ElementAccessible : public QAccessibleInterface {
+  public:
+    ElementAccessible(Surface* surface, Surface::Element element)
+        : surface_(surface), element_(element) {}
+
+    bool isValid() const override { return !surface_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return surface_->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(surface_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (const Label* label = asLabel()) {
+            return labelText(*label, kind);
+        }
+        const AccessibleText& described = asSprite()->accessibleText();
+        return kind == QAccessible::Name          ? qt(described.name)
+               : kind == QAccessible::Description ? qt(described.description)
+                                                  : QString();
+    }
+
+    QRect rect() const override {
+        const QRect local = localRect();
+        return QRect(surface_->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    QAccessible::Role role() const override {
+        return asLabel() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = asLabel() ? !asLabel()->visible() : !asSprite()->visible();
+        // A sprite parked below the field is out of view, yet still there.
+        state.offscreen = !surface_->rect().intersects(localRect());
+        return state;
+    }
+
+    bool shows(const Label& label) const { return asLabel() == &label; }
+
+  private:
+    const Label* asLabel() const {
+        const auto* label = std::get_if<const Label*>(&element_);
+        return label ? *label : nullptr;
+    }
+    const Sprite* asSprite() const { return std::get<const Sprite*>(element_); }
+
+    QRect localRect() const {
+        return asLabel() ? pixelRect(asLabel()->layout().box) : pixelRect(asSprite()->box());
+    }
+
+    static QString labelText(const Label& label, QAccessible::Text kind) {
+        const AccessibleText& described = label.accessibleText();
+        switch (kind) {
+        case QAccessible::Name:
+            return qt(described.name.empty() ? label.caption() : described.name);
+        case QAccessible::Description:
+            return qt(described.description);
+        case QAccessible::Value:
+            return qt(label.caption());
+        default:
+            return QString();
+        }
+    }
+
+    QPointer<Surface> surface_;
+    Surface::Element element_;
+};
+
+bool isDescribed(const Surface::Element& element) {
+    if (std::holds_alternative<const Label*>(element)) {
+        return true;
+    }
+    if (const auto* sprite = std::get_if<const Sprite*>(&element)) {
+        return !(*sprite)->accessibleText().name.empty();
+    }
+    return false; // the outline and rules are decoration
+}
+
+const void* identity(const Surface::Element& element) {
+    if (const auto* label = std::get_if<const Label*>(&element)) {
+        return *label;
+    }
+    return std::get<const Sprite*>(element);
+}
+
+// A window's client area: its child controls first, then its described sprites and labels
+// in drawing order. Their interfaces are made when first asked for, as screen readers ask.
+class SurfaceAccessible : public QAccessibleWidget {
+  public:
+    explicit SurfaceAccessible(Surface* surface)
+        : QAccessibleWidget(surface, QAccessible::Client), surface_(surface) {}
+
+    ~SurfaceAccessible() override {
+        for (const auto& [element, id] : made_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + int(elements().size());
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets) {
+            return QAccessibleWidget::child(index);
+        }
+        const std::vector<QAccessibleInterface*> described = elements();
+        const auto element = std::size_t(index - widgets);
+        return element < described.size() ? described[element] : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> described = elements();
+        for (std::size_t i = 0; i < described.size(); ++i) {
+            if (described[i] == child) {
+                return QAccessibleWidget::childCount() + int(i);
+            }
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    ElementAccessible* find(const Label& label) const {
+        for (QAccessibleInterface* element : elements()) {
+            if (static_cast<ElementAccessible*>(element)->shows(label)) {
+                return static_cast<ElementAccessible*>(element);
+            }
+        }
+        return nullptr;
+    }
+
+  private:
+    std::vector<QAccessibleInterface*> elements() const {
+        std::vector<QAccessibleInterface*> described;
+        for (const Surface::Element& element : surface_->elements()) {
+            if (isDescribed(element)) {
+                described.push_back(interfaceOf(element));
+            }
+        }
+        return described;
+    }
+
+    QAccessibleInterface* interfaceOf(const Surface::Element& element) const {
+        auto found = made_.find(identity(element));
+        if (found == made_.end()) {
+            auto* made = new ElementAccessible(surface_, element);
+            found = made_.emplace(identity(element), QAccessible::registerAccessibleInterface(made))
+                        .first;
+        }
+        return QAccessible::accessibleInterface(found->second);
+    }
+
+    Surface* surface_;
+    mutable std::map<const void*, QAccessible::Id> made_;
+};
+
+QAccessibleInterface* makeInterface(const QString&, QObject* object) {
+    if (auto* surface = dynamic_cast<Surface*>(object)) {
+        return new SurfaceAccessible(surface);
+    }
+    if (auto* ship = dynamic_cast<PictureBoxWidget*>(object)) {
+        return new QAccessibleWidget(ship, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void describeWidget(QWidget& widget, const AccessibleText& text) {
+    widget.setAccessibleName(qt(text.name));
+    widget.setAccessibleDescription(qt(text.description));
+}
+
+void installAccessibility() {
+    QAccessible::installFactory(makeInterface);
+}
+
+void announceLabelChange(Surface& surface, const Label& label) {
+    if (!QAccessible::isActive()) {
+        return; // nobody listens: no work on the game's tick
+    }
+    auto* parent = static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(&surface));
+    if (ElementAccessible* element = parent ? parent->find(label) : nullptr) {
+        QAccessibleEvent event(element, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace ui::detail

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader tells of a window or control: its name and a sentence on what it is.
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+struct AccessibleText {
+    std::string name;
+    std::string description;
+};
+
+} // namespace ui
