@@ -7,6 +7,7 @@
 #include "ui/picture_cache.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -40,6 +41,15 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     qt_message_output(type, context, text);
 }
 
+// The ship icon in every size the desktop asks for, shared by all windows.
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QString(":/icons/drovana-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 } // namespace
 
 struct Application::Toolkit {
@@ -69,7 +79,10 @@ Application::Application(int& argc, char** argv, Clock clock) {
     }
     toolkit_ = std::make_unique<Toolkit>(argc, argv);
     QApplication::setApplicationName("Drovana");
+    // Ties the windows to the launcher entry, so the desktop shows its name and icon.
+    QApplication::setDesktopFileName("org.drovana.Drovana");
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(programIcon());
     detail::installFontSubstitutes();
     detail::installAccessibility();
     detail::currentCache = &toolkit_->pictures;
