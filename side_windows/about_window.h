@@ -25,6 +25,7 @@ class AboutWindow {
     // The visible window while it exists (shown or hidden), with its controls in tab order.
     struct Built {
         explicit Built(AboutWindow& owner);
+        void Describe();
         ui::Window frmAbout;
         ui::Label& lblABout;
         ui::Label& lbl;
@@ -34,6 +35,7 @@ class AboutWindow {
     bool visible() const;
 
   private:
+    void DestroyVisibleWindow();
     void cmdOk_Click();
     std::unique_ptr<Built> built_;
 };

@@ -33,6 +33,7 @@ class DifficultyWindow {
     // The visible window while it exists (shown or hidden), with its controls in tab order.
     struct Built {
         explicit Built(DifficultyWindow& owner);
+        void Describe();
         ui::Window frmSpeed;
         ui::Sprite& Image1;
         ui::Sprite& Image2;
@@ -44,6 +45,7 @@ class DifficultyWindow {
     bool visible() const;
 
   private:
+    void DestroyVisibleWindow();
     void Command1_Click();
     void KeepDifficultyLevel();
     Speed& speed_;

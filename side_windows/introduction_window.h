@@ -29,6 +29,7 @@ class IntroductionWindow {
     // The visible window while it exists (shown or hidden), with its controls.
     struct Built {
         explicit Built(IntroductionWindow& owner);
+        void Describe();
         ui::Window frmIntro;
         ui::ControlArray<ui::Label> lblTalk;
         ui::Timer Timer1; // 800 ms, the slideshow step
@@ -41,6 +42,7 @@ class IntroductionWindow {
     ui::Int16 TalkIndex = 0;
 
   private:
+    void DestroyVisibleWindow();
     void BuildAfresh();
     void Timer1_Timer();
     ui::Scheduler& scheduler_;

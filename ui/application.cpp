@@ -33,9 +33,9 @@ void chooseOffscreenPlatform() {
     }
 }
 
-// Drops the offscreen platform's note that it cannot size windows by hints: expected there.
+// Drops the offscreen platform's notes on what it cannot do (raise, size hints): expected there.
 void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains("propagateSizeHints")) {
+    if (text.startsWith("This plugin does not support")) {
         return;
     }
     qt_message_output(type, context, text);

@@ -105,7 +105,16 @@ void Surface::spriteMoved(const Sprite& sprite, const Box& before) {
     }
     const QRect was = spriteRect(sprite, before);
     const QRect now = spriteRect(sprite, sprite.box());
-    if (was != now) {
+    if (was == now) {
+        return;
+    }
+    // A step overlaps the old place along a row or column: one rectangle covers both
+    // exactly, and one repaint request costs Qt half the region work of two.
+    const bool sameColumn = was.left() == now.left() && was.right() == now.right();
+    const bool sameRow = was.top() == now.top() && was.bottom() == now.bottom();
+    if (was.intersects(now) && (sameColumn || sameRow)) {
+        update(was.united(now));
+    } else {
         update(was);
         update(now);
     }

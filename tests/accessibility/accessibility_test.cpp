@@ -146,7 +146,46 @@ class AccessibilityTest : public QObject {
         QCOMPARE(parked, 3);
     }
 
+    void sideWindowsTellEveryControl_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("About") << "About" << QStringList{"About", "Ok"};
+        QTest::newRow("Difficulty")
+            << "Difficulty" << QStringList{"Emblem", "Difficulty level", "Ok"};
+        QTest::newRow("Introduction")
+            << "Introduction" << QStringList{"The Year was 2004...", "of what I can do"};
+    }
+
+    void sideWindowsTellEveryControl() {
+        QFETCH(QString, item);
+        QFETCH(QStringList, names);
+        game_->frmMain.menuBar().findByCaption(item.toStdString())->choose();
+        QWidget* window = sideWindow(item);
+        QVERIFY(window);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(!told->text(QAccessible::Name).isEmpty());
+        QVERIFY(!told->text(QAccessible::Description).isEmpty());
+        const auto controls = toldOf(*window);
+        for (const QString& name : names) {
+            QVERIFY2(controls.count(name) > 0, qPrintable(name + " is not told"));
+        }
+        for (const auto& [name, control] : controls) {
+            QVERIFY2(!name.isEmpty() && !control.description.isEmpty(),
+                     qPrintable("\"" + name + "\" lacks a name or a description"));
+        }
+    }
+
   private:
+    QWidget* sideWindow(const QString& item) const {
+        if (item == "About") {
+            return &game_->frmAbout()->built()->frmAbout.widget();
+        }
+        if (item == "Difficulty") {
+            return &game_->frmSpeed()->built()->frmSpeed.widget();
+        }
+        return &game_->frmIntro()->built()->frmIntro.widget();
+    }
+
     std::unique_ptr<ui::Application> application_;
     std::unique_ptr<game::GameWindow> game_;
 };

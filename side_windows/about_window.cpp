@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// frmAbout: its layout and its life: built on showing, hidden by "Ok", destroyed by the
+// close box.
+#include "side_windows/about_window.h"
+
+namespace side_windows {
+
+namespace {
+
+// The paragraph as the about box shows it, its trailing blank included.
+constexpr const char* AboutParagraph =
+    "This project was created for the Mid-year. It was used using a lot of timers and other "
+    "things. Probably could be easier if collections were used. ";
+
+// Both labels stand opaque on the window's own background, in the default text colour.
+constexpr ui::Colour AboutBackground = ui::Colour::system(ui::SystemColour::ButtonFace);
+
+ui::WindowLayout AboutLayout() {
+    return {.caption = "Form1",
+            .clientWidth = 2415,
+            .clientHeight = 2535,
+            .background = AboutBackground};
+}
+
+ui::LabelLayout ParagraphLayout() {
+    return {.box = {120, 480, 2175, 975},
+            .caption = AboutParagraph,
+            .font = {}, // the default font
+            .background = AboutBackground,
+            .opaque = true,
+            .align = ui::Align::Left,
+            .wordWrap = true};
+}
+
+ui::LabelLayout HeadingLayout() {
+    return {.box = {600, 120, 1095, 375},
+            .caption = "About",
+            .font = {.face = "MS Sans Serif", .points = 18, .weight = 400},
+            .background = AboutBackground,
+            .opaque = true,
+            .align = ui::Align::Left};
+}
+
+// A plain button: no picture, the default colours.
+ui::ButtonLayout OkLayout() {
+    return {.box = {240, 1680, 1935, 615}, .caption = "Ok", .picture = {}, .background = {}};
+}
+
+} // namespace
+
+// Added in the window's tab order; "Ok" is its one focusable control, so it holds the focus.
+AboutWindow::Built::Built(AboutWindow& owner)
+    : frmAbout(AboutLayout()), lblABout(frmAbout.addLabel(ParagraphLayout())),
+      lbl(frmAbout.addLabel(HeadingLayout())), cmdOk(frmAbout.addButton(OkLayout())) {
+    cmdOk.onClick([&owner] { owner.cmdOk_Click(); });
+    // The close box destroys this Built, window and controls; nothing may touch it after.
+    frmAbout.onCloseBox([&owner] { owner.DestroyVisibleWindow(); });
+    Describe();
+    cmdOk.setFocus();
+}
+
+// What a screen reader tells of the about box.
+void AboutWindow::Built::Describe() {
+    frmAbout.setAccessibleText({"About Drovana", "How the game was made."});
+    lbl.setAccessibleText({"", "The about box's heading."});
+    lblABout.setAccessibleText({"", "How the game was made."});
+    cmdOk.setAccessibleText({"Ok", "Puts the about box away."});
+}
+
+AboutWindow::AboutWindow() = default;
+
+AboutWindow::~AboutWindow() = default;
+
+void AboutWindow::Show() {
+    if (!built_) {
+        built_ = std::make_unique<Built>(*this);
+    }
+    built_->frmAbout.show();
+    built_->frmAbout.activate();
+}
+
+// Pressed from code, the close box goes through the same close event as the user's.
+void AboutWindow::pressCloseBox() {
+    if (built_) {
+        built_->frmAbout.pressCloseBox();
+    }
+}
+
+void AboutWindow::DestroyVisibleWindow() {
+    built_.reset();
+}
+
+bool AboutWindow::visible() const {
+    return built_ && built_->frmAbout.visible();
+}
+
+// Hidden, not destroyed: the next showing brings back the same window.
+void AboutWindow::cmdOk_Click() {
+    built_->frmAbout.hide();
+}
+
+} // namespace side_windows

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// frmSpeed: its layout, its life (built on showing, hidden by "Ok", destroyed by the close
+// box) and the level that "Ok" keeps in Speed.DifficultyLevel.
+#include "side_windows/difficulty_window.h"
+
+#include <charconv>
+#include <cstdint>
+#include <system_error>
+
+namespace side_windows {
+
+namespace {
+
+// The window, the label and the button share one background: the title-bar text colour.
+constexpr ui::Colour SpeedBackground = ui::Colour::system(ui::SystemColour::ActiveTitleText);
+
+ui::WindowLayout SpeedLayout() {
+    return {.caption = "Difficulty Level",
+            .clientWidth = 4680,
+            .clientHeight = 3870,
+            .background = SpeedBackground};
+}
+
+// The emblem stands at its natural size, 102 x 104 pixels, in both top corners.
+constexpr ui::Box Image1Box = {0, 0, 1530, 1560};
+constexpr ui::Box Image2Box = {3120, 0, 1530, 1560};
+
+// The invitation as the window shows it, "leve" without its last letter.
+ui::LabelLayout HardLayout() {
+    return {.box = {960, 1560, 2415, 375},
+            .caption = "Choose your Difficulty leve (1-5)",
+            .font = {}, // the default font
+            .background = SpeedBackground,
+            .opaque = true,
+            .align = ui::Align::Centre};
+}
+
+constexpr ui::Box TxtSpeedBox = {1800, 1920, 735, 285};
+
+ui::ButtonLayout Command1Layout() {
+    return {.box = {1080, 2280, 2175, 1575},
+            .caption = "Ok",
+            .picture = ui::Picture::CartoonBomb,
+            .background = SpeedBackground};
+}
+
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// std::from_chars reads a '-' but not a '+'; a '+' is dropped here, so long as digits follow
+// it at once ("+-3" and "+ 3" are not numbers).
+std::string_view DropPlusSign(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '+' && IsDigit(text[1])) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<ui::Int16> ParseDifficultyLevel(std::string_view text) {
+    const std::string_view number = DropPlusSign(TrimBlanks(text));
+    const char* const end = number.data() + number.size();
+    std::int16_t value = 0;
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return ui::Int16(value);
+}
+
+// Added in the window's tab order, so the text box leads it and holds the focus at first.
+DifficultyWindow::Built::Built(DifficultyWindow& owner)
+    : frmSpeed(SpeedLayout()), Image1(frmSpeed.addImage(ui::Picture::Emblem, Image1Box)),
+      Image2(frmSpeed.addImage(ui::Picture::Emblem, Image2Box)),
+      txtSpeed(frmSpeed.addTextBox(TxtSpeedBox)), lblHard(frmSpeed.addLabel(HardLayout())),
+      Command1(frmSpeed.addButton(Command1Layout())) {
+    Command1.onClick([&owner] { owner.Command1_Click(); });
+    // The close box destroys this Built, window, controls and the text typed; nothing may
+    // touch it after.
+    frmSpeed.onCloseBox([&owner] { owner.DestroyVisibleWindow(); });
+    Describe();
+    txtSpeed.setFocus();
+}
+
+// What a screen reader tells of the difficulty window.
+void DifficultyWindow::Built::Describe() {
+    frmSpeed.setAccessibleText(
+        {"Difficulty Level", "Type a difficulty level from 1 to 5, then press Ok."});
+    Image1.setAccessibleText({"Emblem", "A metal helmet before two crossed blades."});
+    Image2.setAccessibleText({"Emblem", "A metal helmet before two crossed blades."});
+    lblHard.setAccessibleText({"", "What to type in the box below."});
+    txtSpeed.setAccessibleText({"Difficulty level", "A level from 1 to 5."});
+    Command1.setAccessibleText({"Ok", "Keeps the level typed and puts the window away."});
+}
+
+DifficultyWindow::DifficultyWindow(Speed& speed) : speed_(speed) {}
+
+DifficultyWindow::~DifficultyWindow() = default;
+
+void DifficultyWindow::Show() {
+    if (!built_) {
+        built_ = std::make_unique<Built>(*this);
+    }
+    built_->frmSpeed.show();
+    built_->frmSpeed.activate();
+}
+
+// Pressed from code, the close box goes through the same close event as the user's.
+void DifficultyWindow::pressCloseBox() {
+    if (built_) {
+        built_->frmSpeed.pressCloseBox();
+    }
+}
+
+void DifficultyWindow::DestroyVisibleWindow() {
+    built_.reset();
+}
+
+bool DifficultyWindow::visible() const {
+    return built_ && built_->frmSpeed.visible();
+}
+
+// Whatever the box holds, "Ok" puts the window away; only a number sets the level.
+void DifficultyWindow::Command1_Click() {
+    KeepDifficultyLevel();
+    built_->frmSpeed.hide();
+}
+
+void DifficultyWindow::KeepDifficultyLevel() {
+    if (const auto level = ParseDifficultyLevel(built_->txtSpeed.text())) {
+        speed_.DifficultyLevel = *level;
+    }
+}
+
+} // namespace side_windows

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// What the scripts cannot see of the side windows: where the keyboard focus is when a
+// window opens and where Tab takes it, and that showing a window again brings back the one
+// window it built, until the close box destroys it.
+#include "side_windows/about_window.h"
+#include "side_windows/difficulty_window.h"
+#include "side_windows/introduction_window.h"
+#include "ui/application.h"
+#include "ui/automation.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+constexpr int TabKey = 9;
+
+// One side window as the test drives it; `pressOk` is empty for a window without "Ok".
+struct SideWindow {
+    std::function<void()> show;
+    std::function<void()> pressOk;
+    std::function<void()> pressCloseBox;
+    std::function<const void*()> built;
+    std::function<bool()> visible;
+};
+
+SideWindow driverOf(side_windows::IntroductionWindow& window) {
+    return {[&window] { window.Show(); },
+            {},
+            [&window] { window.pressCloseBox(); },
+            [&window] { return static_cast<const void*>(window.built()); },
+            [&window] { return window.visible(); }};
+}
+
+SideWindow driverOf(side_windows::AboutWindow& window) {
+    return {[&window] { window.Show(); }, [&window] { window.built()->cmdOk.click(); },
+            [&window] { window.pressCloseBox(); },
+            [&window] { return static_cast<const void*>(window.built()); },
+            [&window] { return window.visible(); }};
+}
+
+SideWindow driverOf(side_windows::DifficultyWindow& window) {
+    return {[&window] { window.Show(); }, [&window] { window.built()->Command1.click(); },
+            [&window] { window.pressCloseBox(); },
+            [&window] { return static_cast<const void*>(window.built()); },
+            [&window] { return window.visible(); }};
+}
+
+} // namespace
+
+class SideWindowsLifeTest : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit SideWindowsLifeTest(ui::Application& application) : application_(application) {}
+
+  private slots:
+    void aboutOpensWithOkFocusedAndTakesItBackWhenShownAgain();
+    void difficultyOpensWithTextBoxFocusedAndTabReachesOk();
+    void showingAgainKeepsTheBuiltWindow_data();
+    void showingAgainKeepsTheBuiltWindow();
+    void aMegabytePastedIsKeptWhole();
+
+  private:
+    // Lets the window system deliver what showing and activating a window queued.
+    void settle() { application_.processPendingEvents(); }
+    ui::Application& application_;
+};
+
+void SideWindowsLifeTest::aboutOpensWithOkFocusedAndTakesItBackWhenShownAgain() {
+    side_windows::AboutWindow about;
+    about.Show();
+    settle();
+    QVERIFY2(about.built()->cmdOk.hasFocus(), "Ok holds the focus when the about box opens");
+
+    side_windows::Speed speed;
+    side_windows::DifficultyWindow other(speed);
+    other.Show();
+    settle();
+    QVERIFY(!about.built()->cmdOk.hasFocus());
+    about.Show();
+    settle();
+    QVERIFY2(about.built()->cmdOk.hasFocus(), "showing the shown about box activates it");
+}
+
+void SideWindowsLifeTest::difficultyOpensWithTextBoxFocusedAndTabReachesOk() {
+    side_windows::Speed speed;
+    side_windows::DifficultyWindow difficulty(speed);
+    difficulty.Show();
+    settle();
+    const auto& built = *difficulty.built();
+    QVERIFY2(built.txtSpeed.hasFocus(), "the player can type at once");
+
+    // The window object lends its built window read-only; a key press is the player's act.
+    ui::pressKey(const_cast<ui::Window&>(built.frmSpeed), {.keyCode = TabKey});
+    QVERIFY2(built.Command1.hasFocus(), "Tab moves from the text box to Ok");
+}
+
+// The box has no length limit (a line edit's own is 32767 characters); a megabyte pasted
+// stays whole, "Ok" takes it without changing the level, and the game goes on.
+void SideWindowsLifeTest::aMegabytePastedIsKeptWhole() {
+    side_windows::Speed speed;
+    speed.DifficultyLevel = 4;
+    side_windows::DifficultyWindow difficulty(speed);
+    difficulty.Show();
+    const std::string megabyte(1 << 20, '7');
+    difficulty.built()->txtSpeed.typeText(megabyte);
+    difficulty.built()->txtSpeed.typeText("x");
+    QCOMPARE(difficulty.built()->txtSpeed.text().size(), megabyte.size() + 1);
+    difficulty.built()->Command1.click();
+    QVERIFY(!difficulty.visible());
+    QCOMPARE(int(speed.DifficultyLevel), 4);
+    difficulty.Show();
+    QCOMPARE(difficulty.built()->txtSpeed.text().size(), megabyte.size() + 1);
+}
+
+void SideWindowsLifeTest::showingAgainKeepsTheBuiltWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("introduction") << QStringLiteral("introduction");
+    QTest::newRow("about") << QStringLiteral("about");
+    QTest::newRow("difficulty") << QStringLiteral("difficulty");
+}
+
+void SideWindowsLifeTest::showingAgainKeepsTheBuiltWindow() {
+    QFETCH(QString, window);
+    side_windows::Speed speed;
+    side_windows::IntroductionWindow introduction(application_.scheduler());
+    side_windows::AboutWindow about;
+    side_windows::DifficultyWindow difficulty(speed);
+    const SideWindow side = window == "introduction" ? driverOf(introduction)
+                            : window == "about"      ? driverOf(about)
+                                                     : driverOf(difficulty);
+
+    side.show();
+    const void* const first = side.built();
+    QVERIFY(first != nullptr);
+    side.show();
+    QVERIFY2(side.built() == first, "showing a shown window builds no second one");
+
+    if (side.pressOk) {
+        side.pressOk();
+        QVERIFY2(!side.visible() && side.built() == first, "Ok hides the window, not destroys");
+        side.show();
+        QVERIFY2(side.visible() && side.built() == first, "the hidden window shows again");
+    }
+
+    side.pressCloseBox();
+    QVERIFY2(side.built() == nullptr, "the close box destroys the window");
+    side.pressCloseBox();
+    side.show();
+    QVERIFY2(side.visible() && side.built() != nullptr, "showing builds the window again");
+}
+
+int main(int argc, char** argv) {
+    ui::Application application(argc, argv, ui::Clock::Virtual);
+    SideWindowsLifeTest test(application);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "side_windows_life_test.moc"
