@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+// The three side windows as the player sees them: each client area's size and background,
+// the introduction's rule and its one line of red text, the about box's heading, paragraph
+// and button, and the difficulty window's emblems, centred invitation, text box and
+// picture button. Read from the pixels the windows paint.
+#include "game/game_window.h"
+#include "ui/application.h"
+#include "ui/palette.h"
+#include "ui/window_widget.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QImage paintedClientArea(const ui::Window& window) {
+    return window.widget().surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor systemColour(ui::SystemColour index) {
+    return ui::detail::toQColor(ui::Colour::system(index));
+}
+
+// The smallest box holding every pixel inside `area` that differs from `background`.
+QRect inkWithin(const QImage& image, const QRect& area, QRgb background) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// Pixels of `colour` anywhere in the image, outside `allowed`.
+int strayPixels(const QImage& image, QRgb colour, const QRect& allowed) {
+    int stray = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            stray += image.pixel(x, y) == colour && !allowed.contains(x, y);
+        }
+    }
+    return stray;
+}
+
+constexpr QRgb Red = 0xffff0000;
+constexpr QRgb White = 0xffffffff;
+
+} // namespace
+
+class SideWindowsLookTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        static int argc = 1;
+        static char name[] = "side_windows_look_test";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<ui::Application>(argc, argv, ui::Clock::Virtual);
+        game_ = std::make_unique<game::GameWindow>(*application_);
+    }
+
+    void cleanup() {
+        game_.reset();
+        application_.reset();
+    }
+
+    void introductionShowsOneRedLineUnderItsRule() {
+        game_->mnuIntro.choose();
+        const ui::Window& window = game_->frmIntro()->built()->frmIntro;
+        QImage image = paintedClientArea(window);
+        QCOMPARE(image.size(), QSize(561, 364));
+        QCOMPARE(QColor(image.pixel(0, 0)), systemColour(ui::SystemColour::ButtonText));
+        // The rule: one white row at 4560 twips across the whole width.
+        for (int x = 0; x < 561; ++x) {
+            QCOMPARE(image.pixel(x, 304), White);
+        }
+        QCOMPARE(image.pixel(10, 303), image.pixel(0, 0));
+        QCOMPARE(image.pixel(10, 305), image.pixel(0, 0));
+        // Element 0 alone, its red text inside its own box in the row.
+        const QRect first(176, 320, 177, 24);
+        QVERIFY(!inkWithin(image, first, image.pixel(0, 0)).isEmpty());
+        QCOMPARE(strayPixels(image, Red, first), 0);
+        // One slideshow step later, element 1 alone.
+        application_->scheduler().advance(800);
+        image = paintedClientArea(window);
+        const QRect second(112, 320, 339, 24);
+        QCOMPARE(strayPixels(image, Red, second), 0);
+        const QRect ink = inkWithin(image, second, image.pixel(0, 0));
+        QVERIFY2(ink.width() > 250, "the longer line fills most of its box");
+        QVERIFY2(std::abs((ink.left() - 112) - (450 - ink.right())) <= 2, "the text is centred");
+    }
+
+    void aboutBoxHeadingParagraphAndButton() {
+        game_->mnuAbout.choose();
+        const QImage image = paintedClientArea(game_->frmAbout()->built()->frmAbout);
+        QCOMPARE(image.size(), QSize(161, 169));
+        const QRgb face = systemColour(ui::SystemColour::ButtonFace).rgb();
+        QCOMPARE(image.pixel(0, 0), face);
+        const QRect heading = inkWithin(image, QRect(40, 8, 73, 25), face);
+        QVERIFY2(heading.height() >= 14, "the 18-point heading is large");
+        const QRect paragraph = inkWithin(image, QRect(8, 32, 145, 65), face);
+        QVERIFY2(paragraph.height() >= 40, "the paragraph wraps over several lines");
+        QVERIFY(paragraph.left() <= 10);
+        QVERIFY(!inkWithin(image, QRect(16, 112, 129, 41), face).isEmpty());
+        QCOMPARE(inkWithin(image, QRect(0, 98, 161, 13), face), QRect());
+    }
+
+    void difficultyWindowEmblemsInvitationAndPictureButton() {
+        game_->mnuSpeed.choose();
+        const QImage image = paintedClientArea(game_->frmSpeed()->built()->frmSpeed);
+        QCOMPARE(image.size(), QSize(312, 258));
+        const QRgb white = systemColour(ui::SystemColour::ActiveTitleText).rgb();
+        QCOMPARE(image.pixel(311, 257), white);
+        const QImage emblem = QImage(":/pictures/emblem.png").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.copy(0, 0, 102, 104), emblem);
+        QCOMPARE(image.copy(208, 0, 102, 104), emblem);
+        const QRect invitation = inkWithin(image, QRect(64, 104, 161, 24), white);
+        QVERIFY(!invitation.isEmpty());
+        QVERIFY2(std::abs((invitation.left() - 64) - (224 - invitation.right())) <= 2,
+                 "the invitation is centred in its box");
+        QVERIFY(!inkWithin(image, QRect(120, 128, 49, 19), white).isEmpty());
+        // The cartoon bomb stands above the caption, centred across the button.
+        const QImage bomb =
+            QImage(":/pictures/cartoon_bomb.png").convertToFormat(QImage::Format_RGB32);
+        const QPoint topLeft = findPicture(image, bomb, QRect(72, 152, 145, 105));
+        QVERIFY2(topLeft.x() >= 0, "the bomb picture is on the button");
+        QVERIFY(std::abs((topLeft.x() - 72) - (216 - (topLeft.x() + 123))) <= 2);
+    }
+
+  private:
+    static QPoint findPicture(const QImage& image, const QImage& picture, const QRect& area) {
+        for (int y = area.top(); y + picture.height() <= area.bottom() + 1; ++y) {
+            for (int x = area.left(); x + picture.width() <= area.right() + 1; ++x) {
+                if (image.copy(x, y, picture.width(), picture.height()) == picture) {
+                    return {x, y};
+                }
+            }
+        }
+        return {-1, -1};
+    }
+
+    std::unique_ptr<ui::Application> application_;
+    std::unique_ptr<game::GameWindow> game_;
+};
+
+QTEST_APPLESS_MAIN(SideWindowsLookTest)
+#include "side_windows_look_test.moc"
