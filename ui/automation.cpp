@@ -10,6 +10,21 @@
 
 namespace ui {
 
+namespace {
+
+// The text a key types: letters, digits and the space bar; other keys type nothing.
+QString typedText(int keyCode, bool shift) {
+    if (keyCode == ' ' || (keyCode >= '0' && keyCode <= '9')) {
+        return QString(QChar(keyCode));
+    }
+    if (keyCode >= 'A' && keyCode <= 'Z') {
+        return shift ? QString(QChar(keyCode)) : QString(QChar(keyCode)).toLower();
+    }
+    return QString();
+}
+
+} // namespace
+
 void pressKey(Window& window, const KeyEvent& key) {
     QWidget& widget = window.widget();
     QApplication::setActiveWindow(&widget);
@@ -19,7 +34,11 @@ void pressKey(Window& window, const KeyEvent& key) {
     modifiers.setFlag(Qt::ControlModifier, key.ctrl);
     modifiers.setFlag(Qt::AltModifier, key.alt);
     // QTest delivers through the shortcut map first, as the window system's keys arrive.
-    QTest::keyClick(target, detail::qtKey(key.keyCode), modifiers);
+    // The text is given, so keys without one of their own are delivered too.
+    const Qt::Key code = detail::qtKey(key.keyCode);
+    const QString text = typedText(key.keyCode, key.shift);
+    QTest::sendKeyEvent(QTest::Press, target, code, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, target, code, text, modifiers);
 }
 
 } // namespace ui

@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: MIT
+# `make package`: a Debian package built by CPack from the install rules, with its
+# dependencies computed by dpkg-shlibdeps from the program's libraries.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME drovana)
+set(CPACK_PACKAGE_VENDOR "The Drovana developers")
+# Whoever builds the package for others names itself with -DCPACK_DEBIAN_PACKAGE_MAINTAINER.
+if(NOT CPACK_DEBIAN_PACKAGE_MAINTAINER)
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Drovana developers <developers@drovana.org>")
+endif()
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: shoot down the bombs falling on the city")
+# The long description, one line of the control file each.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Bombs fall past the skyline of a city at night, and the player's ship is"
+    "all that stands in their way: steer it with the arrow keys and fire its"
+    "laser upwards with the space bar. Every bomb the laser meets counts one"
+    "point. Rounds of one, two or three bombs start from the File menu, and can"
+    "be paused and reset.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://drovana.org/")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# The program moves to /usr/games, and Debian's own documents, the copyright file and the
+# changelog, are added, in the package only: a plain `cmake --install` keeps bin/.
+configure_file(debian_staging.cmake.in debian_staging.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/debian_staging.cmake)
+
+# `make package_source`: the sources alone, without build folders or the repository.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "\\\\.swp$")
+
+include(CPack)

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package as `make package` does, into a folder of its own, and checks
+# it: its control fields, the dependencies that dpkg-shlibdeps computed, its files with
+# their owners and modes, and what lintian says of it (any error fails).
+set -u
+build_dir=$1
+version=$2
+expected_files=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    exit 1
+fi
+architecture=$(dpkg --print-architecture)
+deb="$work/drovana_${version}_${architecture}.deb"
+if [ ! -f "$deb" ]; then
+    echo "no $(basename "$deb") was made:"
+    ls "$work"
+    exit 1
+fi
+
+field() {
+    dpkg-deb --field "$deb" "$1"
+}
+expect_field() {
+    local name=$1 pattern=$2 value
+    value=$(field "$name")
+    if ! [[ $value =~ $pattern ]]; then
+        echo "$name: '$value' does not match '$pattern'"
+        failed=1
+    fi
+}
+expect_field Package '^drovana$'
+expect_field Version "^${version//./\\.}$"
+expect_field Architecture "^${architecture}$"
+expect_field Section '^games$'
+expect_field Priority '^optional$'
+expect_field Maintainer '^[^<>]+ <[^@<> ]+@[^@<> ]+>$'
+expect_field Description '^arcade game: .+'$'\n'' .+'
+# Computed from the libraries the program links, so Qt's widgets and the C library appear.
+expect_field Depends '(^|, )libqt6widgets6 \(>= [0-9.]+\)(,|$)'
+expect_field Depends '(^|, )libc6 \(>= [0-9.]+\)(,|$)'
+
+dpkg-deb --contents "$deb" >"$work/contents"
+if ! diff -u "$expected_files" <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/contents" | sort); then
+    echo "the package's files differ from $expected_files"
+    failed=1
+fi
+if awk '$2 != "root/root"' "$work/contents" | grep .; then
+    echo "files not owned by root"
+    failed=1
+fi
+if ! grep -q '^-rwxr-xr-x .* \./usr/games/drovana$' "$work/contents"; then
+    echo "the program is not installed executable:"
+    grep 'usr/games/' "$work/contents"
+    failed=1
+fi
+
+lintian "$deb" >"$work/lintian" 2>&1
+cat "$work/lintian"
+if grep -q '^E: ' "$work/lintian"; then
+    echo "lintian found errors"
+    failed=1
+fi
+exit $failed

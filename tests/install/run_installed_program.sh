@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Starts the installed program on an X server of its own, waits for the game window, checks
+# that it carries the game's icon, presses Ctrl+Q and expects the program to end by itself
+# with status 0. Waits are bounded polls; every path stops what it started.
+set -u
+program=$1
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+
+stop() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+cleanup() {
+    stop "$game_pid"
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "$*"
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
+    done
+    exit 1
+}
+
+# Polls COMMAND every 0.1 s, up to SECONDS, until it succeeds.
+poll() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_ready() { grep -q '^[0-9]' "$work/display"; }
+poll 20 display_ready || fail "Xvfb gave no display"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+env -u QT_QPA_PLATFORM "$program" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=
+find_window() {
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its window appeared"
+    window=$(xdotool search --onlyvisible --name '^Drovana$' 2>/dev/null | head -n1)
+    [ -n "$window" ]
+}
+poll 60 find_window || fail "no window named Drovana appeared"
+
+# The window manager's icon: the program's own icon set, in the sizes Qt hands to X11
+# (it leaves out pictures larger than 128 pixels).
+xprop -id "$window" _NET_WM_ICON >"$work/icon" 2>&1
+for size in 16 32 48 64 128; do
+    grep -q "Icon ($size x $size)" "$work/icon" || fail "the window has no $size x $size icon"
+done
+
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window could not take the focus"
+xdotool key --clearmodifiers ctrl+q
+
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+poll 30 ended || fail "the program did not end after Ctrl+Q"
+wait "$game_pid"
+status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "the installed program opened its window and ended on Ctrl+Q"
