@@ -72,31 +72,20 @@ AboutWindow::AboutWindow() = default;
 AboutWindow::~AboutWindow() = default;
 
 void AboutWindow::Show() {
-    if (!built_) {
-        built_ = std::make_unique<Built>(*this);
-    }
-    built_->frmAbout.show();
-    built_->frmAbout.activate();
+    window_.show([this] { return std::make_unique<Built>(*this); });
 }
 
-// Pressed from code, the close box goes through the same close event as the user's.
 void AboutWindow::pressCloseBox() {
-    if (built_) {
-        built_->frmAbout.pressCloseBox();
-    }
+    window_.pressCloseBox();
 }
 
 void AboutWindow::DestroyVisibleWindow() {
-    built_.reset();
-}
-
-bool AboutWindow::visible() const {
-    return built_ && built_->frmAbout.visible();
+    window_.destroy();
 }
 
 // Hidden, not destroyed: the next showing brings back the same window.
 void AboutWindow::cmdOk_Click() {
-    built_->frmAbout.hide();
+    window_.hide();
 }
 
 } // namespace side_windows

@@ -2,6 +2,7 @@
 // frmAbout, the about box: a heading, a paragraph on how the game was made, and "Ok".
 #pragma once
 
+#include "side_windows/visible_window.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -31,13 +32,14 @@ class AboutWindow {
         ui::Label& lbl;
         ui::PushButton& cmdOk;
     };
-    const Built* built() const { return built_.get(); }
-    bool visible() const;
+    const Built* built() const { return window_.built(); }
+    // True while the visible window exists and is shown.
+    bool visible() const { return window_.visible(); }
 
   private:
     void DestroyVisibleWindow();
     void cmdOk_Click();
-    std::unique_ptr<Built> built_;
+    VisibleWindow<Built, &Built::frmAbout> window_;
 };
 
 } // namespace side_windows

@@ -114,36 +114,25 @@ DifficultyWindow::DifficultyWindow(Speed& speed) : speed_(speed) {}
 DifficultyWindow::~DifficultyWindow() = default;
 
 void DifficultyWindow::Show() {
-    if (!built_) {
-        built_ = std::make_unique<Built>(*this);
-    }
-    built_->frmSpeed.show();
-    built_->frmSpeed.activate();
+    window_.show([this] { return std::make_unique<Built>(*this); });
 }
 
-// Pressed from code, the close box goes through the same close event as the user's.
 void DifficultyWindow::pressCloseBox() {
-    if (built_) {
-        built_->frmSpeed.pressCloseBox();
-    }
+    window_.pressCloseBox();
 }
 
 void DifficultyWindow::DestroyVisibleWindow() {
-    built_.reset();
-}
-
-bool DifficultyWindow::visible() const {
-    return built_ && built_->frmSpeed.visible();
+    window_.destroy();
 }
 
 // Whatever the box holds, "Ok" puts the window away; only a number sets the level.
 void DifficultyWindow::Command1_Click() {
     KeepDifficultyLevel();
-    built_->frmSpeed.hide();
+    window_.hide();
 }
 
 void DifficultyWindow::KeepDifficultyLevel() {
-    if (const auto level = ParseDifficultyLevel(built_->txtSpeed.text())) {
+    if (const auto level = ParseDifficultyLevel((*window_).txtSpeed.text())) {
         speed_.DifficultyLevel = *level;
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "side_windows/speed.h"
+#include "side_windows/visible_window.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -41,15 +42,16 @@ class DifficultyWindow {
         ui::Label& lblHard;
         ui::PushButton& Command1;
     };
-    const Built* built() const { return built_.get(); }
-    bool visible() const;
+    const Built* built() const { return window_.built(); }
+    // True while the visible window exists and is shown.
+    bool visible() const { return window_.visible(); }
 
   private:
     void DestroyVisibleWindow();
     void Command1_Click();
     void KeepDifficultyLevel();
     Speed& speed_;
-    std::unique_ptr<Built> built_;
+    VisibleWindow<Built, &Built::frmSpeed> window_;
 };
 
 } // namespace side_windows

@@ -88,34 +88,23 @@ IntroductionWindow::IntroductionWindow(ui::Scheduler& scheduler) : scheduler_(sc
 IntroductionWindow::~IntroductionWindow() = default;
 
 void IntroductionWindow::Show() {
-    if (!built_) {
-        BuildAfresh();
-    }
-    built_->frmIntro.show();
-    built_->frmIntro.activate();
+    window_.show([this] { return BuildAfresh(); });
 }
 
-// Pressed from code, the close box goes through the same close event as the user's.
 void IntroductionWindow::pressCloseBox() {
-    if (built_) {
-        built_->frmIntro.pressCloseBox();
-    }
+    window_.pressCloseBox();
 }
 
 void IntroductionWindow::DestroyVisibleWindow() {
-    built_.reset();
-}
-
-bool IntroductionWindow::visible() const {
-    return built_ && built_->frmIntro.visible();
+    window_.destroy();
 }
 
 // A rebuilt window shows its first line again, so its count starts again too: otherwise a
 // window closed mid-slideshow would overlap two lines, and one closed after the end would
 // stay on its first line for good.
-void IntroductionWindow::BuildAfresh() {
+std::unique_ptr<IntroductionWindow::Built> IntroductionWindow::BuildAfresh() {
     TalkIndex = 0;
-    built_ = std::make_unique<Built>(*this);
+    return std::make_unique<Built>(*this);
 }
 
 // The next line is made visible before the one before it is hidden; the last one stays.
@@ -124,8 +113,8 @@ void IntroductionWindow::Timer1_Timer() {
         return;
     }
     TalkIndex = TalkIndex.plusOne();
-    built_->lblTalk(TalkIndex).setVisible(true);
-    built_->lblTalk(TalkIndex - 1).setVisible(false);
+    (*window_).lblTalk(TalkIndex).setVisible(true);
+    (*window_).lblTalk(TalkIndex - 1).setVisible(false);
 }
 
 } // namespace side_windows

@@ -3,6 +3,7 @@
 // black window, one every 800 ms, and the last one stays.
 #pragma once
 
+#include "side_windows/visible_window.h"
 #include "ui/controls.h"
 #include "ui/int16.h"
 #include "ui/scheduler.h"
@@ -34,19 +35,19 @@ class IntroductionWindow {
         ui::ControlArray<ui::Label> lblTalk;
         ui::Timer Timer1; // 800 ms, the slideshow step
     };
-    const Built* built() const { return built_.get(); }
+    const Built* built() const { return window_.built(); }
     // True while the visible window exists and is shown.
-    bool visible() const;
+    bool visible() const { return window_.visible(); }
 
     // The element of lblTalk shown last; kept with the window object.
     ui::Int16 TalkIndex = 0;
 
   private:
     void DestroyVisibleWindow();
-    void BuildAfresh();
+    std::unique_ptr<Built> BuildAfresh();
     void Timer1_Timer();
     ui::Scheduler& scheduler_;
-    std::unique_ptr<Built> built_;
+    VisibleWindow<Built, &Built::frmIntro> window_;
 };
 
 } // namespace side_windows
