@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libx11-dev
     fonts-liberation fonts-dejavu-core
     libbenchmark-dev
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils libxtst-dev
     desktop-file-utils appstream lintian dpkg-dev file
 )
 

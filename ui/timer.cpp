@@ -18,6 +18,9 @@ void Timer::setEnabled(bool enabled) {
     if (enabled == enabled_) {
         return; // an enabled timer keeps its phase
     }
+    if (enabled && intervalMs_ <= 0) {
+        return; // a timer without an interval never ticks
+    }
     enabled_ = enabled;
     if (enabled) {
         scheduler_.enable(*this);

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "script_run.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int ToolTimeoutMs = 120'000; // a bound for a hung tool, not a measure of speed
+
+QString expandShots(const QString& script, const QString& folder) {
+    static const QRegularExpression shotLine(QStringLiteral("^(\\s*)shot (\\w+)\\s*$"),
+                                             QRegularExpression::MultilineOption);
+    QString expanded = script;
+    expanded.replace(shotLine, QStringLiteral("\\1shot frmMain %1/\\2.png").arg(folder));
+    return expanded;
+}
+
+} // namespace
+
+ScriptRun::ScriptRun(const QString& script, int scale) {
+    if (!folder_.isValid()) {
+        error_ = QStringLiteral("no temporary folder");
+        return;
+    }
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    tool.setProcessEnvironment(environment);
+    tool.setWorkingDirectory(folder_.path());
+    tool.start(QStringLiteral(DROVANA_SCRIPT_TOOL), {});
+    if (!tool.waitForStarted()) {
+        error_ = QStringLiteral("drovana-script did not start: ") + tool.errorString();
+        return;
+    }
+    tool.write(expandShots(script, folder_.path()).toUtf8());
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(ToolTimeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        error_ = QStringLiteral("drovana-script did not finish");
+        return;
+    }
+    const QString errors = QString::fromUtf8(tool.readAllStandardError());
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        error_ = QStringLiteral("drovana-script ended with status %1:\n%2")
+                     .arg(tool.exitCode())
+                     .arg(errors);
+        return;
+    }
+    parseDumps(QString::fromUtf8(tool.readAllStandardOutput()));
+}
+
+void ScriptRun::parseDumps(const QString& output) {
+    QHash<QString, QString> block;
+    for (const QString& line : output.split('\n')) {
+        if (line.isEmpty()) {
+            if (!block.isEmpty()) {
+                dumps_.append(block);
+                block.clear();
+            }
+            continue;
+        }
+        const qsizetype blank = line.indexOf(' ');
+        if (blank > 0) {
+            block.insert(line.left(blank), line.mid(blank + 1));
+        }
+    }
+    if (!block.isEmpty()) {
+        dumps_.append(block);
+    }
+}
+
+QImage ScriptRun::shot(const QString& name) const {
+    const QImage image(folder_.filePath(name + QStringLiteral(".png")));
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString ScriptRun::value(int dump, const QString& name) const {
+    if (dump < 0 || dump >= dumps_.size()) {
+        return {};
+    }
+    return dumps_.at(dump).value(name);
+}

@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: MIT
+// The real program on a private X server without a window manager, driven by real key
+// presses, clicks and window-manager messages, and judged by the pixels on the screen.
+//
+//     xvfb_checks CHECK PROGRAM [SCALE]
+//
+// runs one check against PROGRAM (at QT_SCALE_FACTOR=SCALE if given) and exits with 0 when
+// it holds, 1 when it does not.
+#include "x_screen.h"
+#include "x_session.h"
+
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+// Bounds for waiting on something that should come, so a broken program fails the check
+// instead of hanging it; none of them measures how fast the program is.
+constexpr int AppearMs = 60'000;
+constexpr int ReactMs = 20'000;
+
+// The game window's client area and field in logical pixels (15 twips per pixel).
+constexpr int ClientWidth = 534, ClientHeight = 458, FieldSide = 457;
+constexpr int BombWidth = 29, BombHeight = 54;
+constexpr int ShipLeft = 200, ShipTop = 200, ShipWidth = 68, ShipHeight = 60;
+// The first bomb's Left, 2086.7349 twips, from the generator's first draw after seeding.
+constexpr int FirstBombLeft = 139;
+// Items of the File menu, from the top.
+constexpr int FileItems = 6, OneBombItem = 1, PauseItem = 4;
+
+class CheckFailed : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void require(bool condition, const std::string& what) {
+    if (!condition) {
+        throw CheckFailed(what);
+    }
+}
+
+std::string describe(const std::optional<Rect>& area) {
+    if (!area) {
+        return "nothing";
+    }
+    std::ostringstream text;
+    text << area->width << " x " << area->height << " at " << area->x << ", " << area->y;
+    return text.str();
+}
+
+// The game as it opens: its window mapped and its field drawn.
+class Game {
+  public:
+    Game(const std::string& program, int scale)
+        : scale_(scale), session_(program, environment(scale)) {
+        require(session_.ok(), session_.error());
+        display_ = session_.display();
+        const bool shown = pollUntil(AppearMs, [this] { return ended() || windowReady(); });
+        require(!ended(), "the program ended at start; it said:\n" + session_.programOutput());
+        require(shown, "the game window did not appear with its field drawn; the program said:\n" +
+                           session_.programOutput());
+    }
+
+    int s(int logical) const { return logical * scale_; }
+    Display* display() const { return display_; }
+    Window window() const { return window_; }
+    int menuBarHeight() const { return menuBar_; }
+
+    // A rectangle of the client area, in logical pixels, as screen pixels.
+    Rect client(int x, int y, int width, int height) const {
+        const Rect frame = geometry(display_, window_);
+        return {frame.x + s(x), frame.y + menuBar_ + s(y), s(width), s(height)};
+    }
+    Rect field() const { return client(0, 0, FieldSide, FieldSide); }
+    std::uint32_t background() const {
+        const Rect spot = client(500, 200, 1, 1);
+        return capture(display_, spot).at(0, 0);
+    }
+
+    void chooseFileItem(int item) {
+        click(display_, geometry(display_, window_).x + s(20),
+              geometry(display_, window_).y + menuBar_ / 2);
+        std::optional<Window> menu;
+        require(pollUntil(ReactMs, [&] { return (menu = findPopup(display_)).has_value(); }),
+                "the File menu did not open");
+        const Rect box = geometry(display_, *menu);
+        click(display_, box.x + box.width / 3,
+              box.y + (2 * item + 1) * box.height / (2 * FileItems));
+        require(pollUntil(ReactMs, [&] { return !findPopup(display_); }),
+                "the File menu did not close on a click on its item");
+    }
+
+    void requireExitStatusZero(const char* how) {
+        const std::optional<int> status = session_.waitForExit(ReactMs);
+        require(status.has_value(), std::string("the program did not end on ") + how);
+        const std::string ending = WIFEXITED(*status)
+                                       ? "with status " + std::to_string(WEXITSTATUS(*status))
+                                       : "by signal " + std::to_string(WTERMSIG(*status));
+        require(WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
+                std::string("the program ended on ") + how + " " + ending + "; it said:\n" +
+                    session_.programOutput());
+    }
+
+  private:
+    static std::vector<std::string> environment(int scale) {
+        if (scale == 1) {
+            return {};
+        }
+        return {"QT_SCALE_FACTOR=" + std::to_string(scale)};
+    }
+
+    bool ended() { return !session_.programRunning(); }
+
+    bool windowReady() {
+        const std::optional<Window> found = findTopLevel(display_, "Drovana");
+        if (!found) {
+            return false;
+        }
+        window_ = *found;
+        return measureMenuBar() && fieldDrawn();
+    }
+
+    // The client area begins with the field's black top border, the first row of the
+    // window that is black across the whole field: what lies above it is the menu bar.
+    bool measureMenuBar() {
+        const Rect frame = geometry(display_, window_);
+        if (frame.height <= s(ClientHeight)) {
+            return false;
+        }
+        const Pixels window = capture(display_, frame);
+        for (int y = 0; y < frame.height; ++y) {
+            bool black = true;
+            for (int x = 0; x < s(FieldSide) && black; ++x) {
+                black = window.at(x, y) == 0;
+            }
+            if (black) {
+                menuBar_ = y;
+                return y > 0;
+            }
+        }
+        return false;
+    }
+
+    // The window's contents are painted, not the black of a window not drawn yet: the strip
+    // right of the field shows the background and the ship stands out from it.
+    bool fieldDrawn() const {
+        const std::uint32_t plain = background();
+        const Rect ship = client(ShipLeft, ShipTop, ShipWidth, ShipHeight);
+        const Pixels shipPixels = capture(display_, ship);
+        return plain != 0 && shipPixels.at(ship.width / 2, ship.height / 2) != plain;
+    }
+
+    int scale_;
+    XSession session_;
+    Display* display_ = nullptr;
+    Window window_ = 0;
+    int menuBar_ = 0;
+};
+
+// ---- the checks ----
+
+// The outer corner at the screen's origin, and a client area of 534 x 458 below the menu
+// bar: the window is as wide as the client area and as tall as it plus the menu bar.
+void windowPlacement(Game& game) {
+    const Rect frame = geometry(game.display(), game.window());
+    require(frame.x == 0 && frame.y == 0,
+            "the window's corner is at " + describe(Rect{frame.x, frame.y, 0, 0}));
+    require(frame.width == game.s(ClientWidth), "the window is " + std::to_string(frame.width) +
+                                                    " wide, not " +
+                                                    std::to_string(game.s(ClientWidth)));
+    require(frame.height - game.menuBarHeight() == game.s(ClientHeight),
+            "below a menu bar " + std::to_string(game.menuBarHeight()) + " high the window is " +
+                std::to_string(frame.height - game.menuBarHeight()) + " high, not " +
+                std::to_string(game.s(ClientHeight)));
+    // The field's left border runs down the window's first column, from the menu bar on.
+    const Pixels left = capture(game.display(), game.client(0, 0, 1, FieldSide));
+    for (std::uint32_t pixel : left.rgb) {
+        require(pixel == 0, "the field's left border is not at the window's left edge");
+    }
+}
+
+void ctrlQEnds(Game& game) {
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_q, true);
+    game.requireExitStatusZero("Ctrl+Q");
+}
+
+void closeBoxEnds(Game& game) {
+    require(acceptsCloseBox(game.display(), game.window()),
+            "the window does not list WM_DELETE_WINDOW, so no close box would reach it");
+    pressCloseBox(game.display(), game.window());
+    game.requireExitStatusZero("the close box");
+}
+
+// Three presses of Left move the ship 300 twips, 20 pixels, whole, leaving background.
+void arrowKeysMoveShip(Game& game) {
+    const Pixels ship =
+        capture(game.display(), game.client(ShipLeft, ShipTop, ShipWidth, ShipHeight));
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    for (int i = 0; i < 3; ++i) {
+        pressKey(game.display(), XK_Left);
+    }
+    const Rect moved = game.client(ShipLeft - 20, ShipTop, ShipWidth, ShipHeight);
+    require(pollUntil(ReactMs, [&] { return capture(game.display(), moved).rgb == ship.rgb; }),
+            "the ship is not drawn 20 pixels left of its start after three presses of Left");
+    const std::uint32_t plain = game.background();
+    const Pixels vacated =
+        capture(game.display(), game.client(ShipLeft + ShipWidth - 20, ShipTop, 20, ShipHeight));
+    for (std::uint32_t pixel : vacated.rgb) {
+        require(pixel == plain, "the place the ship left is not background again");
+    }
+}
+
+// Where one bomb-sized area of the field, and nothing else, differs from `before`.
+std::optional<Rect> bombSeen(Game& game, const Pixels& before, const Pixels& now) {
+    const std::optional<Rect> area = changedArea(before, now);
+    if (area && area->width <= game.s(BombWidth) && area->height <= game.s(BombHeight)) {
+        return area;
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> bombSeenNow(Game& game, const Pixels& before) {
+    return bombSeen(game, before, capture(game.display(), game.field()));
+}
+
+std::string fieldChange(Game& game, const Pixels& before) {
+    return describe(changedArea(before, capture(game.display(), game.field())));
+}
+
+// File > 1 Bomb: a bomb appears at the top, at the place of the generator's first draw,
+// and falls, leaving no trail. Gives the field as it was before the round.
+Pixels startOneBombRound(Game& game) {
+    const Pixels before = capture(game.display(), game.field());
+    game.chooseFileItem(OneBombItem);
+    std::optional<Rect> first;
+    const bool appeared =
+        pollUntil(ReactMs, [&] { return (first = bombSeenNow(game, before)).has_value(); });
+    require(appeared, "no bomb appeared after File > 1 Bomb; the field changed in " +
+                          fieldChange(game, before));
+    require(first->x == game.field().x + game.s(FirstBombLeft),
+            "the first bomb is not at the first drawn place: " + describe(first));
+    std::optional<Rect> later;
+    const bool fell = pollUntil(ReactMs, [&] {
+        later = bombSeenNow(game, before);
+        return later && later->y > first->y;
+    });
+    require(fell, "the bomb did not fall: first seen at " + describe(first) + ", then " +
+                      describe(later));
+    return before;
+}
+
+void menuStartsRound(Game& game) {
+    startOneBombRound(game);
+}
+
+// File > Pause holds the bomb where it is; File > Unpause lets it fall on.
+void pauseHoldsRound(Game& game) {
+    const Pixels before = startOneBombRound(game);
+    game.chooseFileItem(PauseItem);
+    Pixels still;
+    const bool stopped = pollUntil(ReactMs, [&] {
+        const Pixels first = capture(game.display(), game.field());
+        pauseMs(100);
+        still = capture(game.display(), game.field());
+        return still == first;
+    });
+    require(stopped, "the field never stood still after File > Pause");
+    pauseMs(300);
+    require(capture(game.display(), game.field()) == still,
+            "the field changed while the game was paused, in " + fieldChange(game, still));
+    const std::optional<Rect> held = bombSeen(game, before, still);
+    require(held.has_value(), "the bomb is not in view while paused: the field changed in " +
+                                  describe(changedArea(before, still)));
+
+    game.chooseFileItem(PauseItem); // now reads "Unpause"
+    const bool resumed = pollUntil(ReactMs, [&] {
+        const std::optional<Rect> now = bombSeenNow(game, before);
+        return now && now->y != held->y;
+    });
+    require(resumed, "the bomb did not fall again after File > Unpause");
+}
+
+using Check = std::function<void(Game&)>;
+
+const std::pair<const char*, Check> Checks[] = {
+    {"window_placement", windowPlacement},  {"ctrl_q_ends", ctrlQEnds},
+    {"close_box_ends", closeBoxEnds},       {"arrow_keys_move_ship", arrowKeysMoveShip},
+    {"menu_starts_round", menuStartsRound}, {"pause_holds_round", pauseHoldsRound},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) {
+        std::cerr << "usage: xvfb_checks CHECK PROGRAM [SCALE]\n";
+        return 2;
+    }
+    const int scale = argc == 4 ? std::atoi(argv[3]) : 1;
+    for (const auto& [name, check] : Checks) {
+        if (std::strcmp(name, argv[1]) != 0) {
+            continue;
+        }
+        try {
+            Game game(argv[2], scale);
+            check(game);
+        } catch (const std::exception& failure) {
+            std::cerr << argv[1] << ": " << failure.what() << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    std::cerr << "xvfb_checks: no check named " << argv[1] << '\n';
+    return 2;
+}
