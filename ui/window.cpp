@@ -132,24 +132,52 @@ void Surface::labelChanged(const Label& label) {
 void Surface::paintEvent(QPaintEvent* event) {
     traceFirstPaint();
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, background_);
+    // The region rectangle by rectangle, never its bounding rectangle, so that bombs far
+    // apart do not redraw what lies between them. Each element is drawn once, clipped to its
+    // own place: a moved sprite lies wholly in the region, so Qt draws it with a plain blit
+    // under a rectangular clip instead of clipping span by span (spans it hands to a thread
+    // pool once there are many, at a cost per call far above the drawing itself).
+    const QRegion& region = event->region();
+    for (const QRect& dirty : region) {
+        painter.setClipRect(dirty);
+        painter.fillRect(dirty, background_);
+    }
     for (const Element& element : elements_) {
-        draw(painter, dirty, element);
+        const QRect place = placeOf(element);
+        if (region.intersects(place)) {
+            painter.setClipRect(place);
+            draw(painter, region, element);
+        }
     }
 }
 
-void Surface::draw(QPainter& painter, const QRect& dirty, const Element& element) const {
+// Where an element draws, in pixels; nowhere while it is hidden.
+QRect Surface::placeOf(const Element& element) const {
     if (const auto* sprite = std::get_if<const Sprite*>(&element)) {
-        if ((*sprite)->visible() && dirty.intersects(spriteRect(**sprite, (*sprite)->box()))) {
-            drawSprite(painter, **sprite);
-        }
+        return (*sprite)->visible() ? spriteRect(**sprite, (*sprite)->box()) : QRect();
+    }
+    if (const auto* label = std::get_if<const Label*>(&element)) {
+        return (*label)->visible() ? pixelRect((*label)->layout().box) : QRect();
+    }
+    if (const auto* shape = std::get_if<ShapeLayout>(&element)) {
+        return pixelRect(shape->box);
+    }
+    const LineLayout& line = std::get<LineLayout>(element);
+    return QRect(QPoint(toPixels(line.x1), toPixels(line.y1)),
+                 QPoint(toPixels(line.x2), toPixels(line.y2)))
+        .normalized();
+}
+
+void Surface::draw(QPainter& painter, const QRegion& dirty, const Element& element) const {
+    if (const auto* sprite = std::get_if<const Sprite*>(&element)) {
+        drawSprite(painter, **sprite);
     } else if (const auto* label = std::get_if<const Label*>(&element)) {
-        if ((*label)->visible() && dirty.intersects(pixelRect((*label)->layout().box))) {
-            drawLabel(painter, **label);
-        }
+        drawLabel(painter, **label);
     } else if (const auto* shape = std::get_if<ShapeLayout>(&element)) {
-        drawShape(painter, *shape);
+        // The outline is the box's edge: a change inside it leaves the outline alone.
+        if (!(dirty - pixelRect(shape->box).adjusted(1, 1, -1, -1)).isEmpty()) {
+            drawShape(painter, *shape);
+        }
     } else {
         drawLine(painter, std::get<LineLayout>(element));
     }

@@ -101,7 +101,8 @@ class Surface : public QWidget, public SpriteView, public LabelView {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void draw(QPainter& painter, const QRect& dirty, const Element& element) const;
+    QRect placeOf(const Element& element) const;
+    void draw(QPainter& painter, const QRegion& dirty, const Element& element) const;
     void drawSprite(QPainter& painter, const Sprite& sprite) const;
     void drawLabel(QPainter& painter, const Label& label) const;
     void drawShape(QPainter& painter, const ShapeLayout& shape) const;

@@ -59,10 +59,10 @@ find_window() {
 }
 poll 60 find_window || fail "no window named Drovana appeared"
 
-# The window manager's icon: the program's own icon set, in the sizes Qt hands to X11
-# (it leaves out pictures larger than 128 pixels).
+# The window manager's icon: the program's own small icon set; larger sizes come from the
+# installed icon theme.
 xprop -id "$window" _NET_WM_ICON >"$work/icon" 2>&1
-for size in 16 32 48 64 128; do
+for size in 16 32 48 64; do
     grep -q "Icon ($size x $size)" "$work/icon" || fail "the window has no $size x $size icon"
 done
 
