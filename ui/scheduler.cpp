@@ -228,14 +228,14 @@ void Scheduler::armRealClock() {
         return;
     }
     real_->armedAt = earliest;
-    itimerspec spec{};
+    itimerspec deadline{};
     if (earliest >= 0) {
         const std::int64_t absolute = std::max<std::int64_t>(originNs_ + earliest, 1);
-        spec.it_value.tv_sec = absolute / 1'000'000'000;
-        spec.it_value.tv_nsec = absolute % 1'000'000'000;
+        deadline.it_value.tv_sec = absolute / 1'000'000'000;
+        deadline.it_value.tv_nsec = absolute % 1'000'000'000;
     }
     // A zero it_value disarms: no timer enabled, no wakeup.
-    timerfd_settime(real_->fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    timerfd_settime(real_->fd, TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 
 void Scheduler::onRealClockFired() {

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reads the game's windows through Qt's accessibility interface, as a screen reader does:
 // every control has a name and a description, and the score is told as it changes.
-#include "game/game_window.h"
-#include "ui/application.h"
+#include "tests/support/game_session.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>
@@ -44,22 +43,12 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        int argc = 1;
-        static char name[] = "accessibility_test";
-        static char* argv[] = {name, nullptr};
-        application_ = std::make_unique<ui::Application>(argc, argv, ui::Clock::Virtual);
-        game_ = std::make_unique<game::GameWindow>(*application_);
-    }
-
-    void cleanup() {
-        game_.reset();
-        application_.reset();
-    }
+    void init() { session_ = std::make_unique<tests::GameSession>(); }
+    void cleanup() { session_.reset(); }
 
     void gameWindowIsNamed() {
         QAccessibleInterface* window =
-            QAccessible::queryAccessibleInterface(&game_->frmMain.widget());
+            QAccessible::queryAccessibleInterface(&game().frmMain.widget());
         QCOMPARE(window->text(QAccessible::Name), QString("Drovana"));
         QVERIFY(!window->text(QAccessible::Description).isEmpty());
     }
@@ -82,7 +71,7 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, name);
         QFETCH(int, count);
         QFETCH(int, role);
-        const auto told = toldOf(game_->frmMain.widget());
+        const auto told = toldOf(game().frmMain.widget());
         const auto [first, last] = told.equal_range(name);
         QCOMPARE(int(std::distance(first, last)), count);
         for (auto it = first; it != last; ++it) {
@@ -92,7 +81,7 @@ class AccessibilityTest : public QObject {
     }
 
     void nothingUnnamed() {
-        for (const auto& [name, told] : toldOf(game_->frmMain.widget())) {
+        for (const auto& [name, told] : toldOf(game().frmMain.widget())) {
             QVERIFY2(!name.isEmpty(), qPrintable("a control of role " + QString::number(told.role) +
                                                  " has no name"));
         }
@@ -110,7 +99,7 @@ class AccessibilityTest : public QObject {
     void menusAreNamedAndListTheirItems() {
         QFETCH(QString, menu);
         QFETCH(QStringList, items);
-        auto* widget = game_->frmMain.widget().findChild<QMenu*>(menu);
+        auto* widget = game().frmMain.widget().findChild<QMenu*>(menu);
         QVERIFY(widget);
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(!told->text(QAccessible::Name).isEmpty());
@@ -123,14 +112,14 @@ class AccessibilityTest : public QObject {
     }
 
     void scoreIsToldAsItChanges() {
-        game_->lblDisplay.setCaption("7");
-        const auto told = toldOf(game_->frmMain.widget());
+        game().lblDisplay.setCaption("7");
+        const auto told = toldOf(game().frmMain.widget());
         QCOMPARE(told.find("Score")->second.value, QString("7"));
     }
 
     void parkedSpritesAreOffscreen() {
         QAccessibleInterface* window =
-            QAccessible::queryAccessibleInterface(&game_->frmMain.widget());
+            QAccessible::queryAccessibleInterface(&game().frmMain.widget());
         int parked = 0;
         std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
             for (int i = 0; i < node->childCount(); ++i) {
@@ -159,7 +148,7 @@ class AccessibilityTest : public QObject {
     void sideWindowsTellEveryControl() {
         QFETCH(QString, item);
         QFETCH(QStringList, names);
-        game_->frmMain.menuBar().findByCaption(item.toStdString())->choose();
+        game().frmMain.menuBar().findByCaption(item.toStdString())->choose();
         QWidget* window = sideWindow(item);
         QVERIFY(window);
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(window);
@@ -176,18 +165,18 @@ class AccessibilityTest : public QObject {
     }
 
   private:
-    QWidget* sideWindow(const QString& item) const {
+    QWidget* sideWindow(const QString& item) {
         if (item == "About") {
-            return &game_->frmAbout()->built()->frmAbout.widget();
+            return &game().frmAbout()->built()->frmAbout.widget();
         }
         if (item == "Difficulty") {
-            return &game_->frmSpeed()->built()->frmSpeed.widget();
+            return &game().frmSpeed()->built()->frmSpeed.widget();
         }
-        return &game_->frmIntro()->built()->frmIntro.widget();
+        return &game().frmIntro()->built()->frmIntro.widget();
     }
 
-    std::unique_ptr<ui::Application> application_;
-    std::unique_ptr<game::GameWindow> game_;
+    game::GameWindow& game() { return session_->game(); }
+    std::unique_ptr<tests::GameSession> session_;
 };
 
 QTEST_APPLESS_MAIN(AccessibilityTest)

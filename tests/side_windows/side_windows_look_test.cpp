@@ -3,8 +3,7 @@
 // the introduction's rule and its one line of red text, the about box's heading, paragraph
 // and button, and the difficulty window's emblems, centred invitation, text box and
 // picture button. Read from the pixels the windows paint.
-#include "game/game_window.h"
-#include "ui/application.h"
+#include "tests/support/game_session.h"
 #include "ui/palette.h"
 #include "ui/window_widget.h"
 
@@ -56,22 +55,12 @@ class SideWindowsLookTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        static int argc = 1;
-        static char name[] = "side_windows_look_test";
-        static char* argv[] = {name, nullptr};
-        application_ = std::make_unique<ui::Application>(argc, argv, ui::Clock::Virtual);
-        game_ = std::make_unique<game::GameWindow>(*application_);
-    }
-
-    void cleanup() {
-        game_.reset();
-        application_.reset();
-    }
+    void init() { session_ = std::make_unique<tests::GameSession>(); }
+    void cleanup() { session_.reset(); }
 
     void introductionShowsOneRedLineUnderItsRule() {
-        game_->mnuIntro.choose();
-        const ui::Window& window = game_->frmIntro()->built()->frmIntro;
+        game().mnuIntro.choose();
+        const ui::Window& window = game().frmIntro()->built()->frmIntro;
         QImage image = paintedClientArea(window);
         QCOMPARE(image.size(), QSize(561, 364));
         QCOMPARE(QColor(image.pixel(0, 0)), systemColour(ui::SystemColour::ButtonText));
@@ -86,7 +75,7 @@ class SideWindowsLookTest : public QObject {
         QVERIFY(!inkWithin(image, first, image.pixel(0, 0)).isEmpty());
         QCOMPARE(strayPixels(image, Red, first), 0);
         // One slideshow step later, element 1 alone.
-        application_->scheduler().advance(800);
+        session_->application().scheduler().advance(800);
         image = paintedClientArea(window);
         const QRect second(112, 320, 339, 24);
         QCOMPARE(strayPixels(image, Red, second), 0);
@@ -96,8 +85,8 @@ class SideWindowsLookTest : public QObject {
     }
 
     void aboutBoxHeadingParagraphAndButton() {
-        game_->mnuAbout.choose();
-        const QImage image = paintedClientArea(game_->frmAbout()->built()->frmAbout);
+        game().mnuAbout.choose();
+        const QImage image = paintedClientArea(game().frmAbout()->built()->frmAbout);
         QCOMPARE(image.size(), QSize(161, 169));
         const QRgb face = systemColour(ui::SystemColour::ButtonFace).rgb();
         QCOMPARE(image.pixel(0, 0), face);
@@ -111,8 +100,8 @@ class SideWindowsLookTest : public QObject {
     }
 
     void difficultyWindowEmblemsInvitationAndPictureButton() {
-        game_->mnuSpeed.choose();
-        const QImage image = paintedClientArea(game_->frmSpeed()->built()->frmSpeed);
+        game().mnuSpeed.choose();
+        const QImage image = paintedClientArea(game().frmSpeed()->built()->frmSpeed);
         QCOMPARE(image.size(), QSize(312, 258));
         const QRgb white = systemColour(ui::SystemColour::ActiveTitleText).rgb();
         QCOMPARE(image.pixel(311, 257), white);
@@ -144,8 +133,8 @@ class SideWindowsLookTest : public QObject {
         return {-1, -1};
     }
 
-    std::unique_ptr<ui::Application> application_;
-    std::unique_ptr<game::GameWindow> game_;
+    game::GameWindow& game() { return session_->game(); }
+    std::unique_ptr<tests::GameSession> session_;
 };
 
 QTEST_APPLESS_MAIN(SideWindowsLookTest)
