@@ -3,8 +3,17 @@
 #include "game/game_window.h"
 #include "ui/application.h"
 
+#include <cstdio>
+#include <exception>
+
 int main(int argc, char** argv) {
-    ui::Application application(argc, argv, ui::Clock::Real);
-    game::GameWindow frmMain(application);
-    return application.run();
+    try {
+        ui::Application application(argc, argv, ui::Clock::Real);
+        game::GameWindow frmMain(application);
+        return application.run();
+    } catch (const std::exception& error) {
+        // Start-up can fail only when the system refuses what it needs, such as a timer.
+        std::fprintf(stderr, "drovana: %s\n", error.what());
+        return 1;
+    }
 }

@@ -6,100 +6,32 @@
 // a tick that comes late fires once, and the missed ones are skipped, not burst.
 #include "ui/scheduler.h"
 
+#include "ui/tick_trace.h"
 #include "ui/timer.h"
 
 #include <QSocketNotifier>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <stdexcept>
-#include <string>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace ui {
 
+using detail::monotonicNs;
+
 namespace {
 
 constexpr std::int64_t NsPerMs = 1'000'000;
 
-std::int64_t monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-// For the benchmarks, off unless DROVANA_TRACE_TICKS names a file: every enabling and every
-// tick on the real clock is kept in memory and written there, one line each, when the
-// scheduler ends ("enable|tick SEQUENCE INTERVAL_MS MONOTONIC_NS"), so that tracing itself
-// costs the running game no system call.
-class TickTrace {
-  public:
-    TickTrace() {
-        if (const char* path = std::getenv("DROVANA_TRACE_TICKS"); path && *path) {
-            path_ = path;
-            events_.reserve(1 << 16);
-        }
-    }
-    ~TickTrace() {
-        if (path_.empty()) {
-            return;
-        }
-        if (std::FILE* file = std::fopen(path_.c_str(), "w")) {
-            for (const Event& event : events_) {
-                std::fprintf(file, "%s %llu %d %lld\n", event.tick ? "tick" : "enable",
-                             (unsigned long long)event.sequence, event.intervalMs,
-                             (long long)event.ns);
-            }
-            std::fclose(file);
-        }
-    }
-    bool on() const { return !path_.empty(); }
-    void note(bool tick, std::uint64_t sequence, int intervalMs, std::int64_t ns) {
-        events_.push_back({tick, sequence, intervalMs, ns});
-    }
-
-  private:
-    struct Event {
-        bool tick;
-        std::uint64_t sequence;
-        int intervalMs;
-        std::int64_t ns;
-    };
-    std::string path_;
-    std::vector<Event> events_;
-};
-
 } // namespace
-
-namespace detail {
-namespace {
-bool firstPaintTraced = false;
-}
-void traceFirstPaint() {
-    if (firstPaintTraced) {
-        return;
-    }
-    firstPaintTraced = true;
-    const char* path = std::getenv("DROVANA_TRACE_PAINT");
-    if (!path || !*path) {
-        return;
-    }
-    if (std::FILE* file = std::fopen(path, "w")) {
-        std::fprintf(file, "%lld\n", (long long)monotonicNs());
-        std::fclose(file);
-    }
-}
-} // namespace detail
 
 struct Scheduler::RealClock {
     int fd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
     std::int64_t armedAt = -1;
-    TickTrace trace;
+    detail::TickTrace trace;
 };
 
 Scheduler::Scheduler(Clock clock) : clock_(clock) {

@@ -55,10 +55,4 @@ class Scheduler {
     std::unique_ptr<RealClock> real_;
 };
 
-namespace detail {
-// For the benchmarks, off unless DROVANA_TRACE_PAINT names a file: the first paint of a
-// window's surface writes the monotonic time in nanoseconds there.
-void traceFirstPaint();
-} // namespace detail
-
 } // namespace ui

@@ -5,7 +5,7 @@
 #include "ui/keys.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
-#include "ui/scheduler.h"
+#include "ui/tick_trace.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>
