@@ -27,11 +27,14 @@ run: build
 
 test: test-plain test-sanitize
 
-test-plain: build
+# The tests, and the benchmarks' smoke test among them, are turned on in the build folder.
+test-plain: setup $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DDROVANA_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 $(SANITIZE_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDROVANA_SANITIZE=ON -DDROVANA_BENCH=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDROVANA_SANITIZE=ON -DBUILD_TESTING=ON -DDROVANA_BENCH=OFF $(CMAKE_FLAGS)
 
 test-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
@@ -40,8 +43,9 @@ test-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --output-on-failure -j $(JOBS) -LE no-sanitize
 
-bench: build
-	cmake --build $(BUILD) --target bench-run
+bench: setup $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DDROVANA_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target bench-run
 
 package: build
 	cd $(BUILD) && cpack -G DEB

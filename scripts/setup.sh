@@ -10,7 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     libbenchmark-dev
     xvfb xauth xdotool x11-utils libxtst-dev
-    desktop-file-utils appstream lintian dpkg-dev file
+    desktop-file-utils appstream lintian dpkg-dev file devscripts
 )
 
 missing=()

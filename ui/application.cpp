@@ -82,7 +82,7 @@ Application::Application(int& argc, char** argv, Clock clock) {
     toolkit_ = std::make_unique<Toolkit>(argc, argv);
     QApplication::setApplicationName("Drovana");
     // Ties the windows to the launcher entry, so the desktop shows its name and icon.
-    QApplication::setDesktopFileName("org.drovana.Drovana");
+    QApplication::setDesktopFileName(DROVANA_APP_ID);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(programIcon());
     detail::installFontSubstitutes();
