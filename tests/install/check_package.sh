@@ -2,11 +2,16 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package as `make package` does, into a folder of its own, and checks
 # it: its control fields, the dependencies that dpkg-shlibdeps computed, its files with
-# their owners and modes, and what lintian says of it (any error fails).
+# their owners and modes, what lintian says of it (any error fails), and the hardening of
+# its program (check_binaries.sh, given the compiler and the game's libraries).
 set -u
 build_dir=$1
 version=$2
 expected_files=$3
+compiler=$4
+shift 4
+libraries=("$@")
+here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -57,6 +62,13 @@ fi
 if ! grep -q '^-rwxr-xr-x .* \./usr/games/drovana$' "$work/contents"; then
     echo "the program is not installed executable:"
     grep 'usr/games/' "$work/contents"
+    failed=1
+fi
+
+dpkg-deb -x "$deb" "$work/root"
+if ! "$here/check_binaries.sh" hardening "$work/root/usr/games/drovana" "$compiler" \
+    "${libraries[@]}"; then
+    echo "the packaged program lacks hardening"
     failed=1
 fi
 
