@@ -6,24 +6,29 @@
 // a tick that comes late fires once, and the missed ones are skipped, not burst.
 #include "ui/scheduler.h"
 
-#include "ui/tick_trace.h"
+#include "ui/observer.h"
 #include "ui/timer.h"
 
 #include <QSocketNotifier>
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <stdexcept>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace ui {
 
-using detail::monotonicNs;
-
 namespace {
 
 constexpr std::int64_t NsPerMs = 1'000'000;
+
+std::int64_t monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 } // namespace
 
@@ -31,7 +36,6 @@ struct Scheduler::RealClock {
     int fd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
     std::int64_t armedAt = -1;
-    detail::TickTrace trace;
 };
 
 Scheduler::Scheduler(Clock clock) : clock_(clock) {
@@ -81,10 +85,10 @@ void Scheduler::enable(Timer& timer) {
         timer.enabled_ = false;
         return;
     }
-    timer.dueNs_ = nowNs() + timer.intervalMs_ * NsPerMs;
-    if (real_ && real_->trace.on()) {
-        real_->trace.note(false, timer.sequence_, timer.intervalMs_,
-                          originNs_ + timer.dueNs_ - timer.intervalMs_ * NsPerMs);
+    const std::int64_t enabledNs = nowNs();
+    timer.dueNs_ = enabledNs + timer.intervalMs_ * NsPerMs;
+    if (Observer* observer = detail::observer(); observer && real_) {
+        observer->timerEnabled(timer.sequence_, timer.intervalMs_, originNs_ + enabledNs);
     }
     enabled_.push_back(&timer);
     armRealClock();
@@ -129,8 +133,8 @@ void Scheduler::runDueTicks(std::int64_t limitNs) {
             // Late on the real clock: this tick fires once, the next keeps the phase.
             const std::int64_t missed = (limitNs - dueNs) / intervalNs;
             timer->dueNs_ = dueNs + (missed + 1) * intervalNs;
-            if (real_->trace.on()) {
-                real_->trace.note(true, timer->sequence_, timer->intervalMs_, monotonicNs());
+            if (Observer* observer = detail::observer()) {
+                observer->timerTicked(timer->sequence_, timer->intervalMs_, monotonicNs());
             }
         }
         timer->tick(); // may enable, disable or destroy any timer, itself included

@@ -3,9 +3,9 @@
 
 #include "ui/accessibility.h"
 #include "ui/keys.h"
+#include "ui/observer.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
-#include "ui/tick_trace.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>
@@ -130,7 +130,9 @@ void Surface::labelChanged(const Label& label) {
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-    traceFirstPaint();
+    if (Observer* observer = ui::detail::observer()) {
+        observer->surfacePainted();
+    }
     QPainter painter(this);
     // The region rectangle by rectangle, never its bounding rectangle, so that bombs far
     // apart do not redraw what lies between them. Each element is drawn once, clipped to its

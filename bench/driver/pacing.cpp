@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <sstream>
 
 namespace bench {
 
@@ -24,18 +23,6 @@ double percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto rank = std::size_t(std::ceil(fraction * double(values.size())));
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-std::vector<TraceEvent> parseTrace(const std::string& text) {
-    std::vector<TraceEvent> events;
-    std::istringstream lines(text);
-    std::string kind;
-    TraceEvent event{};
-    while (lines >> kind >> event.timer >> event.intervalMs >> event.ns) {
-        event.tick = kind == "tick";
-        events.push_back(event);
-    }
-    return events;
 }
 
 Pacing pacingOf(const std::vector<TraceEvent>& trace, std::int64_t fromNs, std::int64_t toNs) {

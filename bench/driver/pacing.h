@@ -3,8 +3,9 @@
 // its n-th tick lies from n intervals after its enabling.
 #pragma once
 
+#include "bench/trace/trace.h"
+
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace bench {
@@ -12,14 +13,6 @@ namespace bench {
 double median(std::vector<double> values);
 // The nearest-rank percentile, 0 < fraction <= 1.
 double percentile(std::vector<double> values, double fraction);
-
-struct TraceEvent {
-    bool tick;
-    int timer;
-    int intervalMs;
-    std::int64_t ns;
-};
-std::vector<TraceEvent> parseTrace(const std::string& text);
 
 // A tick's offset is t_n - (enabled + n x interval): how far the n-th tick lies from where n
 // whole intervals after its enabling put it.

@@ -17,12 +17,6 @@ extern char** environ;
 
 namespace bench {
 
-std::int64_t monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 void sleepUntil(std::int64_t ns) {
     timespec deadline{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
@@ -77,10 +71,12 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     return failed ? -1 : pid;
 }
 
-bool waitForExit(pid_t pid, int timeoutMs) {
+namespace {
+
+// Waits for the process to end, at most timeoutMs; true if it ended, with its status.
+bool waitForStatus(pid_t pid, int timeoutMs, int& status) {
     const std::int64_t deadline = monotonicNs() + std::int64_t(timeoutMs) * 1'000'000;
     for (;;) {
-        int status = 0;
         const pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid || (done < 0 && errno == ECHILD)) {
             return true;
@@ -88,8 +84,15 @@ bool waitForExit(pid_t pid, int timeoutMs) {
         if (monotonicNs() >= deadline) {
             return false;
         }
-        usleep(5000);
+        usleep(2000);
     }
+}
+
+} // namespace
+
+bool waitForExit(pid_t pid, int timeoutMs) {
+    int status = 0;
+    return waitForStatus(pid, timeoutMs, status);
 }
 
 void stop(pid_t pid) {
@@ -106,21 +109,12 @@ void stop(pid_t pid) {
 bool run(const std::vector<std::string>& argv, const std::vector<std::string>& env,
          const std::string& log, int timeoutMs) {
     const pid_t pid = spawn(argv, env, log);
-    if (pid < 0) {
+    int status = 0;
+    if (pid < 0 || !waitForStatus(pid, timeoutMs, status)) {
+        stop(pid);
         return false;
     }
-    const std::int64_t deadline = monotonicNs() + std::int64_t(timeoutMs) * 1'000'000;
-    for (;;) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-        if (monotonicNs() >= deadline) {
-            stop(pid);
-            return false;
-        }
-        usleep(2000);
-    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string readFile(const std::string& path) {

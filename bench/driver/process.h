@@ -3,6 +3,8 @@
 // them.
 #pragma once
 
+#include "bench/trace/trace.h"
+
 #include <sys/types.h>
 
 #include <cstdint>
@@ -12,7 +14,6 @@
 
 namespace bench {
 
-std::int64_t monotonicNs();
 void sleepUntil(std::int64_t ns);
 
 // The driver's environment with these variables set (an empty value removes one).

@@ -110,19 +110,14 @@ std::int64_t waitForNumberFile(const std::string& path, pid_t pid, int timeoutMs
     throw std::runtime_error("no first paint within " + std::to_string(timeoutMs) + " ms");
 }
 
-// The program's environment: its display, the xcb platform, a private runtime folder and
-// the trace files.
+// The program's environment: its display, the xcb platform and a private runtime folder.
 std::vector<std::string> programEnvironment(const std::string& display,
-                                            const std::string& runtimeDir,
-                                            const std::string& paintFile,
-                                            const std::string& ticksFile) {
+                                            const std::string& runtimeDir) {
     mkdir(runtimeDir.c_str(), 0700);
     return environmentWith({{"DISPLAY", display},
                             {"QT_QPA_PLATFORM", "xcb"},
                             {"QT_SCALE_FACTOR", ""},
-                            {"XDG_RUNTIME_DIR", runtimeDir},
-                            {"DROVANA_TRACE_PAINT", paintFile},
-                            {"DROVANA_TRACE_TICKS", ticksFile}});
+                            {"XDG_RUNTIME_DIR", runtimeDir}});
 }
 
 // Launches the program and returns exec to first paint in milliseconds; ends it after.
@@ -130,7 +125,7 @@ double launchToFirstPaint(const std::string& program, const std::vector<std::str
                           const std::string& paintFile, const std::string& log) {
     unlink(paintFile.c_str());
     const std::int64_t start = monotonicNs();
-    const pid_t pid = spawn({program}, env, log);
+    const pid_t pid = spawn({program, "--paint", paintFile}, env, log);
     if (pid < 0) {
         throw std::runtime_error("cannot start " + program);
     }
@@ -150,7 +145,7 @@ StartupTimes measureStartups(const std::string& game, const std::string& floor,
                              const std::string& workDir, int launches) {
     Xvfb xvfb(workDir + "/xvfb.log");
     const std::string paintFile = workDir + "/first_paint";
-    const auto env = programEnvironment(xvfb.display(), workDir + "/runtime", paintFile, "");
+    const auto env = programEnvironment(xvfb.display(), workDir + "/runtime");
     StartupTimes times;
     for (int i = 0; i < launches; ++i) {
         times.floor.push_back(launchToFirstPaint(floor, env, paintFile, workDir + "/floor.log"));
@@ -245,10 +240,10 @@ RunFigures runSession(const std::string& program, const std::string& workDir,
     try {
         Xvfb xvfb(workDir + "/xvfb.log");
         Player player(xvfb.display(), workDir + "/xdotool.log");
-        const auto env =
-            programEnvironment(xvfb.display(), workDir + "/runtime", paintFile, ticksFile);
+        const auto env = programEnvironment(xvfb.display(), workDir + "/runtime");
         const std::int64_t start = monotonicNs();
-        pid = spawn({program}, env, workDir + "/program.log");
+        pid = spawn({program, "--paint", paintFile, "--ticks", ticksFile}, env,
+                    workDir + "/program.log");
         if (pid < 0) {
             throw std::runtime_error("cannot start " + program);
         }

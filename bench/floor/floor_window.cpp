@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "bench/floor/floor_window.h"
 
+#include "bench/trace/trace.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 namespace floor_program {
 
@@ -19,20 +17,10 @@ namespace {
 constexpr int StepPixels = 7; // 100 twips
 constexpr int TickMs = 75;
 
-std::string environmentPath(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 } // namespace
 
-std::int64_t monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-Field::Field(QWidget* parent) : QWidget(parent), rectangle_(96, 0, 29, 54) {
+Field::Field(QWidget* parent, bench::Trace* trace)
+    : QWidget(parent), rectangle_(96, 0, 29, 54), trace_(trace) {
     setFixedSize(534, 458);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -49,14 +37,8 @@ void Field::moveRectangle(int dx, int dy) {
 }
 
 void Field::paintEvent(QPaintEvent* event) {
-    if (!painted_) {
-        painted_ = true;
-        if (const std::string path = environmentPath("DROVANA_TRACE_PAINT"); !path.empty()) {
-            if (std::FILE* file = std::fopen(path.c_str(), "w")) {
-                std::fprintf(file, "%lld\n", (long long)monotonicNs());
-                std::fclose(file);
-            }
-        }
+    if (trace_) {
+        trace_->painted();
     }
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Button));
@@ -84,38 +66,13 @@ void Field::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-TickTrace::TickTrace() : path_(environmentPath("DROVANA_TRACE_TICKS")) {
-    if (!path_.empty()) {
-        events_.reserve(1 << 16);
-    }
-}
-
-TickTrace::~TickTrace() {
-    if (path_.empty()) {
-        return;
-    }
-    if (std::FILE* file = std::fopen(path_.c_str(), "w")) {
-        for (const Event& event : events_) {
-            std::fprintf(file, "%s 0 %d %lld\n", event.tick ? "tick" : "enable", TickMs,
-                         (long long)event.ns);
-        }
-        std::fclose(file);
-    }
-}
-
-void TickTrace::note(bool tick) {
-    if (!path_.empty()) {
-        events_.push_back({tick, monotonicNs()});
-    }
-}
-
-FloorWindow::FloorWindow() {
+FloorWindow::FloorWindow(bench::Trace* trace) : trace_(trace) {
     setWindowTitle("Drovana floor");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    field_ = new Field(this);
+    field_ = new Field(this, trace);
     column->addWidget(field_);
 
     auto* bar = new QMenuBar(this);
@@ -141,7 +98,9 @@ FloorWindow::FloorWindow() {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(TickMs);
     connect(&timer_, &QTimer::timeout, [this] {
-        trace_.note(true);
+        if (trace_) {
+            trace_->note(true, 0, TickMs, bench::monotonicNs());
+        }
         tick();
     });
     move(0, 0);
@@ -154,7 +113,9 @@ void FloorWindow::tick() {
 
 void FloorWindow::startRound() {
     timer_.start();
-    trace_.note(false);
+    if (trace_) {
+        trace_->note(false, 0, TickMs, bench::monotonicNs());
+    }
 }
 
 } // namespace floor_program

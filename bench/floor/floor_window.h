@@ -10,16 +10,16 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdint>
-#include <string>
-#include <vector>
+namespace bench {
+class Trace;
+}
 
 namespace floor_program {
 
 // The rectangle's field, drawn as the game draws its surface: background, then the picture.
 class Field : public QWidget {
   public:
-    explicit Field(QWidget* parent);
+    Field(QWidget* parent, bench::Trace* trace);
     const QRect& rectangle() const { return rectangle_; }
     void moveRectangle(int dx, int dy);
 
@@ -29,28 +29,13 @@ class Field : public QWidget {
 
   private:
     QRect rectangle_;
-    bool painted_ = false;
+    bench::Trace* trace_;
 };
 
-// The same trace files as the game's, named by the same environment variables.
-class TickTrace {
-  public:
-    TickTrace();
-    ~TickTrace();
-    void note(bool tick);
-
-  private:
-    struct Event {
-        bool tick;
-        std::int64_t ns;
-    };
-    std::string path_;
-    std::vector<Event> events_;
-};
-
+// With a trace, its first paint and its timer go there as the watched game's do.
 class FloorWindow : public QWidget {
   public:
-    FloorWindow();
+    explicit FloorWindow(bench::Trace* trace = nullptr);
     Field& field() { return *field_; }
     QTimer& timer() { return timer_; }
     void tick();
@@ -59,9 +44,7 @@ class FloorWindow : public QWidget {
     void startRound();
     Field* field_;
     QTimer timer_;
-    TickTrace trace_;
+    bench::Trace* trace_;
 };
-
-std::int64_t monotonicNs();
 
 } // namespace floor_program

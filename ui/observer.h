@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// What a measuring program may watch of the game on the real clock: each timer's enablings
+// and ticks, and the paints of the windows' surfaces. The game installs no observer and so
+// keeps no trace; the benchmarks' own entry point installs one.
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+class Observer {
+  public:
+    virtual ~Observer() = default;
+    // Times are of the monotonic clock, in nanoseconds; `timer` numbers the timers in the
+    // order they were made.
+    virtual void timerEnabled(std::uint64_t timer, int intervalMs, std::int64_t ns) = 0;
+    virtual void timerTicked(std::uint64_t timer, int intervalMs, std::int64_t ns) = 0;
+    virtual void surfacePainted() = 0;
+};
+
+// From now on the observer (none if null) is told; it must outlive its installation.
+void observe(Observer* observer);
+
+namespace detail {
+Observer* observer();
+}
+
+} // namespace ui
