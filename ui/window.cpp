@@ -236,6 +236,33 @@ void Surface::drawLine(QPainter& painter, const LineLayout& line) const {
     painter.drawLine(from, to);
 }
 
+// ---- push buttons ----
+
+namespace {
+
+// Enter and the keypad's Enter press a focused push button, as Space does: what every
+// desktop does for a focused button, which Qt keeps to buttons in dialogs.
+class EnterPressesButton : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
+
 // ---- the window ----
 
 WindowWidget::WindowWidget(const WindowLayout& layout) {
@@ -307,6 +334,7 @@ PushButton& WindowWidget::addButton(const ButtonLayout& layout) {
     button->setText(QString::fromStdString(layout.caption));
     button->setGeometry(pixelRect(layout.box));
     button->setFocusPolicy(Qt::StrongFocus);
+    button->installEventFilter(new EnterPressesButton(button));
     if (layout.background) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, toQColor(*layout.background));

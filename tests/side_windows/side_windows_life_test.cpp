@@ -7,7 +7,9 @@
 #include "side_windows/introduction_window.h"
 #include "ui/application.h"
 #include "ui/automation.h"
+#include "ui/window_widget.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -61,6 +63,8 @@ class SideWindowsLifeTest : public QObject {
     void showingAgainKeepsTheBuiltWindow_data();
     void showingAgainKeepsTheBuiltWindow();
     void aMegabytePastedIsKeptWhole();
+    void keysPressTheFocusedOk_data();
+    void keysPressTheFocusedOk();
 
   private:
     // Lets the window system deliver what showing and activating a window queued.
@@ -150,6 +154,48 @@ void SideWindowsLifeTest::showingAgainKeepsTheBuiltWindow() {
     side.pressCloseBox();
     side.show();
     QVERIFY2(side.visible() && side.built() != nullptr, "showing builds the window again");
+}
+
+// Space, Enter and the keypad's Enter each press the focused "Ok", as on every desktop.
+void SideWindowsLifeTest::keysPressTheFocusedOk_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* window : {"about", "difficulty"}) {
+        QTest::addRow("%s, Space", window) << window << int(Qt::Key_Space) << 0;
+        QTest::addRow("%s, Enter", window) << window << int(Qt::Key_Return) << 0;
+        QTest::addRow("%s, keypad Enter", window)
+            << window << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+void SideWindowsLifeTest::keysPressTheFocusedOk() {
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    side_windows::Speed speed;
+    side_windows::AboutWindow about;
+    side_windows::DifficultyWindow difficulty(speed);
+    const SideWindow side = window == "about" ? driverOf(about) : driverOf(difficulty);
+    side.show();
+    settle();
+    const ui::Window* shown = nullptr;
+    if (window == "difficulty") {
+        difficulty.built()->txtSpeed.typeText("3");
+        shown = &difficulty.built()->frmSpeed;
+        ui::pressKey(const_cast<ui::Window&>(*shown), {.keyCode = TabKey}); // to Ok
+        QVERIFY(difficulty.built()->Command1.hasFocus());
+    } else {
+        shown = &about.built()->frmAbout;
+        QVERIFY(about.built()->cmdOk.hasFocus());
+    }
+    QWidget& widget = shown->widget();
+    QApplication::setActiveWindow(&widget);
+    QTest::keyClick(widget.focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(!side.visible(), "the key pressed Ok, which hides the window");
+    if (window == "difficulty") {
+        QCOMPARE(int(speed.DifficultyLevel), 3);
+    }
 }
 
 int main(int argc, char** argv) {
