@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts the installed program on an X server of its own, waits for the game window, checks
-# that it carries the game's icon, presses Ctrl+Q and expects the program to end by itself
-# with status 0. Waits are bounded polls; every path stops what it started.
+# that it carries the game's icon and the WM_CLASS that the installed launcher entry names
+# (StartupWMClass), so desktop shells group the window under the entry, presses Ctrl+Q and
+# expects the program to end by itself with status 0. Waits are bounded polls; every path
+# stops what it started.
 set -u
 program=$1
+desktop_entry=$2
 work=$(mktemp -d)
 xvfb_pid=
 game_pid=
@@ -65,6 +68,13 @@ xprop -id "$window" _NET_WM_ICON >"$work/icon" 2>&1
 for size in 16 32 48 64; do
     grep -q "Icon ($size x $size)" "$work/icon" || fail "the window has no $size x $size icon"
 done
+
+# WM_CLASS is "instance", "class"; shells match StartupWMClass against the class.
+wm_class=$(xprop -id "$window" WM_CLASS 2>&1)
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$entry_class" ] || fail "the launcher entry names no StartupWMClass"
+echo "$wm_class" | grep -q "^WM_CLASS(STRING) = \"[^\"]*\", \"$entry_class\"\$" ||
+    fail "the window's $wm_class does not carry the launcher entry's class $entry_class"
 
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window could not take the focus"
 xdotool key --clearmodifiers ctrl+q
