@@ -5,11 +5,14 @@
 #include "ui/errors.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
+#include "ui/termination_signals.h"
+#include "ui/toolkit_start.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSessionManager>
 
 #include <cstdlib>
 
@@ -52,10 +55,27 @@ QIcon programIcon() {
     return icon;
 }
 
+// The game keeps nothing between runs, so a session manager that saves the desktop need not
+// start it again; should it do so all the same, it starts the program without arguments.
+void askNotToBeRestarted(QApplication& app) {
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, [](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+        manager.setRestartCommand({QCoreApplication::applicationFilePath()});
+    });
+#else
+    (void)app;
+#endif
+}
+
 } // namespace
 
 struct Application::Toolkit {
-    Toolkit(int& argc, char** argv) : app(argc, argv) {}
+    // The toolkit sees the program's name alone: its own options (-reverse, -stylesheet,
+    // -platform ...) are not taken from the command line.
+    explicit Toolkit(char** argv) : argv0{argv[0], nullptr}, app(argc, argv0) {}
+    int argc = 1;
+    char* argv0[2];
     QApplication app;
     detail::PictureCache pictures;
     QPointer<QMessageBox> errorBox;
@@ -74,12 +94,15 @@ struct Application::Toolkit {
     }
 };
 
-Application::Application(int& argc, char** argv, Clock clock) {
+Application::Application(int&, char** argv, Clock clock) {
     if (clock == Clock::Virtual) {
         chooseOffscreenPlatform();
         qInstallMessageHandler(quietPlatformNotes);
     }
-    toolkit_ = std::make_unique<Toolkit>(argc, argv);
+    {
+        const detail::ToolkitStartWatch watch(argv[0]);
+        toolkit_ = std::make_unique<Toolkit>(argv);
+    }
     QApplication::setApplicationName("Drovana");
     // Ties the windows to the launcher entry, so the desktop shows its name and icon.
     QApplication::setDesktopFileName(DROVANA_APP_ID);
@@ -91,10 +114,13 @@ Application::Application(int& argc, char** argv, Clock clock) {
     scheduler_ = std::make_unique<Scheduler>(clock);
     if (clock == Clock::Real) {
         setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
+        askNotToBeRestarted(toolkit_->app);
+        signals_ = std::make_unique<detail::TerminationSignals>([this] { endProgram(); });
     }
 }
 
 Application::~Application() {
+    signals_.reset();
     scheduler_.reset();
     delete toolkit_->errorBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,10 +8,17 @@
 
 namespace ui {
 
+namespace detail {
+class TerminationSignals;
+}
+
 class Application {
   public:
     // Clock::Real runs the game; Clock::Virtual runs the script tool, which uses the
-    // offscreen platform unless the environment names another one.
+    // offscreen platform unless the environment names another one. The toolkit is given
+    // argv[0] alone: the program reads its own arguments (see ui/command_line.h). With no
+    // display to open, the program says so on standard error and ends with status 1.
+    // On the real clock SIGTERM, SIGINT and SIGHUP end the program as endProgram() does.
     Application(int& argc, char** argv, Clock clock);
     ~Application();
     Application(const Application&) = delete;
@@ -33,6 +40,7 @@ class Application {
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
     std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<detail::TerminationSignals> signals_;
     bool ended_ = false;
 };
 

@@ -169,6 +169,11 @@ bool XSession::startProgram(const std::string& program,
     program_ = fork();
     if (program_ == 0) {
         becomeChild(parent, programLog_);
+        // The signals the program handles reach it as they would from a terminal, even
+        // where whoever started the tests ignores them.
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            std::signal(signal, SIG_DFL);
+        }
         setenv("DISPLAY", displayName_.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         unsetenv("QT_SCALE_FACTOR");
@@ -194,6 +199,10 @@ bool XSession::reaped() {
         }
     }
     return exitStatus_.has_value();
+}
+
+bool XSession::signalProgram(int signal) {
+    return !reaped() && kill(program_, signal) == 0;
 }
 
 std::optional<int> XSession::waitForExit(int timeoutMs) {

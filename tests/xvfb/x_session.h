@@ -23,6 +23,8 @@ class XSession {
     const std::string& error() const { return error_; }
     Display* display() const { return display_; }
 
+    // Sends the running program a signal; false once it has ended.
+    bool signalProgram(int signal);
     // The program's exit status once it has ended within the timeout, as waitpid gives it.
     std::optional<int> waitForExit(int timeoutMs);
     bool programRunning() { return !reaped(); }

@@ -11,6 +11,7 @@
 
 #include <X11/keysym.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -95,6 +96,10 @@ class Game {
               box.y + (2 * item + 1) * box.height / (2 * FileItems));
         require(pollUntil(ReactMs, [&] { return !findPopup(display_); }),
                 "the File menu did not close on a click on its item");
+    }
+
+    void signalProgram(int signal) {
+        require(session_.signalProgram(signal), "the program could not be signalled");
     }
 
     void requireExitStatusZero(const char* how) {
@@ -199,6 +204,13 @@ void closeBoxEnds(Game& game) {
     game.requireExitStatusZero("the close box");
 }
 
+// A termination signal ends the program as "Exit" does: the event loop ends, the windows
+// close and the program returns status 0 (under the sanitizers, with nothing reported).
+template <int Signal> void signalEnds(Game& game) {
+    game.signalProgram(Signal);
+    game.requireExitStatusZero(strsignal(Signal));
+}
+
 // Three presses of Left move the ship 300 twips, 20 pixels, whole, leaving background.
 void arrowKeysMoveShip(Game& game) {
     const Pixels ship =
@@ -293,7 +305,9 @@ using Check = std::function<void(Game&)>;
 const std::pair<const char*, Check> Checks[] = {
     {"window_placement", windowPlacement},  {"ctrl_q_ends", ctrlQEnds},
     {"close_box_ends", closeBoxEnds},       {"arrow_keys_move_ship", arrowKeysMoveShip},
-    {"menu_starts_round", menuStartsRound}, {"pause_holds_round", pauseHoldsRound},
+    {"sigterm_ends", signalEnds<SIGTERM>},  {"sigint_ends", signalEnds<SIGINT>},
+    {"sighup_ends", signalEnds<SIGHUP>},    {"menu_starts_round", menuStartsRound},
+    {"pause_holds_round", pauseHoldsRound},
 };
 
 } // namespace

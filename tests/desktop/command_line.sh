@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program's command line, as a user types it: --help and --version print to standard
+# output with status 0; anything else, the toolkit's own options included, is refused with
+# one line on standard error naming it, status 2. None of them opens a window: the program
+# runs with no display to open, where reaching the toolkit would end in the no-display line.
+set -u
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# arguments | status | first line of standard output | the line on standard error
+# (patterns are extended regular expressions matched against the whole line)
+table=$(cat <<'ROWS'
+--help               | 0 | Usage: drovana          |
+-h                   | 0 | Usage: drovana          |
+--version            | 0 | drovana [0-9]+\.[0-9]+\.[0-9]+ |
+-v                   | 0 | drovana [0-9]+\.[0-9]+\.[0-9]+ |
+--help --version     | 0 | Usage: drovana          |
+--frobnicate         | 2 |                         | drovana: unknown option '--frobnicate' \(the game takes none; see 'drovana --help'\)
+-reverse             | 2 |                         | drovana: unknown option '-reverse' \(the game takes none; see 'drovana --help'\)
+-stylesheet x.qss    | 2 |                         | drovana: unknown option '-stylesheet' .*see 'drovana --help'\)
+-platform offscreen  | 2 |                         | drovana: unknown option '-platform' .*see 'drovana --help'\)
+-session 1234        | 2 |                         | drovana: unknown option '-session' .*see 'drovana --help'\)
+--help=full          | 2 |                         | drovana: unknown option '--help=full' .*
+-hv                  | 2 |                         | drovana: unknown option '-hv' .*
+--                   | 2 |                         | drovana: unknown option '--' .*
+game.sav             | 2 |                         | drovana: unexpected argument 'game.sav' \(the game takes none; see 'drovana --help'\)
+--help extra         | 2 |                         | drovana: unexpected argument 'extra' .*
+ROWS
+)
+
+fail() {
+    echo "drovana $1: $2"
+    failures=$((failures + 1))
+}
+
+while IFS='|' read -r arguments status out err; do
+    arguments=$(echo $arguments)
+    status=$(echo $status)
+    out=$(echo "$out" | sed 's/^ *//; s/ *$//')
+    err=$(echo "$err" | sed 's/^ *//; s/ *$//')
+    # shellcheck disable=SC2086 # the arguments are words
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" $arguments \
+        >"$work/out" 2>"$work/err"
+    got=$?
+    [ "$got" -eq "$status" ] || fail "$arguments" "status $got, not $status; it said: $(cat "$work/err")"
+    if [ -n "$out" ]; then
+        head -n1 "$work/out" | grep -Eqx "$out" ||
+            fail "$arguments" "standard output begins '$(head -n1 "$work/out")', not /$out/"
+    else
+        [ ! -s "$work/out" ] || fail "$arguments" "wrote to standard output: $(head -n1 "$work/out")"
+    fi
+    if [ -n "$err" ]; then
+        [ "$(wc -l <"$work/err")" -eq 1 ] && grep -Eqx "$err" "$work/err" ||
+            fail "$arguments" "standard error is '$(cat "$work/err")', not one line /$err/"
+    else
+        [ ! -s "$work/err" ] || fail "$arguments" "wrote to standard error: $(cat "$work/err")"
+    fi
+done <<<"$table"
+
+# The usage says what the game is, that it takes no options, and where the manual is.
+"$program" --help >"$work/usage"
+for told in "arcade game" "takes no options" "QT_QPA_PLATFORM" "QT_SCALE_FACTOR" "man 6 drovana"; do
+    grep -q "$told" "$work/usage" || fail --help "the usage does not mention '$told'"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "every command line gave its output and status without opening a window"
