@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# make run      installs what is missing, builds, opens the game
-# make test     the same set-up, then every test, headless (also under the sanitizers)
+# make run      installs what the game needs, builds the game alone, opens it
+# make test     installs what the tests need too, then every test, headless (also under the
+#               sanitizers)
 # make bench    builds and runs the benchmarks
 # make package  builds the Debian package
 
@@ -9,20 +10,25 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build run test test-plain test-sanitize bench package format clean
+.PHONY: all setup setup-run build run test test-plain test-sanitize bench package format clean
 
 all: build
 
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh test
 
+setup-run:
+	@scripts/setup.sh run
+
+# A new build folder builds the game alone; the tests and the benchmarks turn themselves on.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: setup-run $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target drovana
 	$(BUILD)/app/drovana
 
 test: test-plain test-sanitize

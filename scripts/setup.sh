@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages the game needs to build, run and be tested, skipping
-# those already installed.
+# Installs the Debian 12 packages Drovana needs, skipping those already installed:
+#
+#     scripts/setup.sh run    what building and running the game needs (make run)
+#     scripts/setup.sh        that, and what the tests, benchmarks and package need (make test)
 set -euo pipefail
 
-packages=(
+# Building and running the game: a compiler, CMake, Qt with the platform for Wayland
+# desktops, and the fonts the windows name.
+run_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libx11-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-wayland
     fonts-liberation fonts-dejavu-core
+)
+# The tests, the benchmarks and the package: X servers and a Wayland compositor to run the
+# real program on, the accessibility bus a screen reader reads, the desktop's validators
+# and Debian's packaging tools.
+test_packages=(
     libbenchmark-dev
-    xvfb xauth xdotool x11-utils libxtst-dev
+    xvfb xauth xdotool x11-utils libx11-dev libxtst-dev
+    weston
+    at-spi2-core python3-pyatspi dbus-daemon
     desktop-file-utils appstream lintian dpkg-dev file devscripts
 )
+
+case "${1:-test}" in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: scripts/setup.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -36,6 +56,26 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 
+# Runs apt-get. When another program holds the package database (an update running, a
+# software centre, another apt), says so in one line instead of apt's own error.
+apt_get() {
+    local errors status=0
+    errors=$(mktemp)
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@" 2>"$errors" || status=$?
+    if [ "$status" -ne 0 ]; then
+        if grep -Eq 'Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock' "$errors"; then
+            local holder
+            holder=$(grep -Eo 'held by process [0-9]+( \([^)]*\))?' "$errors" | head -n1)
+            echo "setup: another program${holder:+ (${holder#held by })} is using the package database; wait until it has finished, then run make again" >&2
+            rm -f "$errors"
+            return "$status"
+        fi
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
+}
+
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq || exit 1
+apt_get install -y -qq --no-install-recommends "${missing[@]}" || exit 1
