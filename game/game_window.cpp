@@ -31,6 +31,8 @@ GameWindow::GameWindow(ui::Application& application)
                                 .caption = "You Lose",
                                 .font = {.face = "MS Sans Serif", .points = 24, .weight = 400},
                                 .text = ui::Colour::rgb(255, 0, 0),
+                                // Only the text: a bomb falling behind it stays whole.
+                                .opaque = false,
                                 .align = ui::Align::Left,
                                 .visible = false})),
       imgBang2(frmMain.addImage(ui::Picture::Bang2, {4800, 6960, 1245, 1155})),

@@ -3,6 +3,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/errors.h"
+#include "ui/palette.h"
 #include "ui/window_widget.h"
 
 #include <QAction>
@@ -46,6 +47,9 @@ void Menu::setAccessibleText(const AccessibleText& text) {
 Menu& MenuBar::addMenu(const std::string& name, const std::string& caption) {
     QMenu* menu = view_->bar->addMenu(QString::fromStdString(caption));
     menu->setObjectName(QString::fromStdString(name));
+    // A menu opens as a window of its own, which takes nothing from the menu bar's window.
+    menu->setPalette(detail::standardSchemePalette());
+    menu->setFont(detail::defaultFont());
     view_->menus.push_back(menu);
     menus_.push_back(std::make_unique<Menu>(name, caption, view_, int(menus_.size())));
     return *menus_.back();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// System colours and fonts as the desktop gives them.
+// The standard scheme's system colours and the windows' one default font, the same on every
+// desktop whatever its theme.
 #pragma once
 
 #include "ui/colour.h"
@@ -7,14 +8,23 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 namespace ui::detail {
 
-// A system colour index mapped to the desktop palette's nearest role.
+// A system colour index as the standard scheme gives it; a fixed colour as it is.
 QColor toQColor(const Colour& colour);
 
-// The face "MS Sans Serif" is mapped to the nearest face installed.
+// The toolkit's own chrome (menu bar, menus, button frames, the text box) in the standard
+// scheme's colours, so its texts read black on grey or black on white on every desktop.
+QPalette standardSchemePalette();
+
+// The face "MS Sans Serif" is mapped to the nearest face installed. Sizes are kept at
+// 96 dots per inch, the layout's 15 twips per pixel, so every text fits the box laid out
+// for it whatever the desktop's font resolution.
 QFont toQFont(const Font& font);
+// What a window shows in its default font: labels, buttons, the text box and menus.
+QFont defaultFont();
 void installFontSubstitutes();
 
 } // namespace ui::detail

@@ -267,6 +267,9 @@ class EnterPressesButton : public QObject {
 
 WindowWidget::WindowWidget(const WindowLayout& layout) {
     setWindowTitle(QString::fromStdString(layout.caption));
+    // The same colours and one font on every desktop; the children take them from here.
+    setPalette(standardSchemePalette());
+    setFont(defaultFont());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -61,7 +61,7 @@ bool isDark(QRgb c) {
 }
 
 // The scenarios, each run once per scale factor and shared by the checks that read it.
-enum class Scenario { Loss, BombBehindBuilding, ShipOverBomb, Hit };
+enum class Scenario { Loss, BombBehindBuilding, ShipOverBomb, Hit, LoseOverBomb };
 
 // From the start: the ship 6 steps left (Left 2400) is met by the first bomb (Left
 // 2086.7349) in the tick at 1725 ms; a laser fired at the start is in flight at 300 ms
@@ -111,6 +111,16 @@ QString hitScript() {
                               "shot afterHit\n";
 }
 
+// After the loss of lossScript() the bomb comes back at Left 2070.946 (138 px); 19 ticks
+// after its return at 1825 ms its Top is 2000 (133 px): its round top lies in the left
+// end of the loss message's box (160 to 305 px, 120 to 153 px).
+QString loseOverBombScript() {
+    return keys("Left", 6) + "menu 1 Bomb\n"
+                             "wait 3250\n"
+                             "dump\n"
+                             "shot loseOverBomb\n";
+}
+
 QString script(Scenario scenario) {
     switch (scenario) {
     case Scenario::Loss:
@@ -121,6 +131,8 @@ QString script(Scenario scenario) {
         return shipOverBombScript();
     case Scenario::Hit:
         return hitScript();
+    case Scenario::LoseOverBomb:
+        return loseOverBombScript();
     }
     return {};
 }
@@ -151,6 +163,10 @@ class ScreenshotTest : public QObject {
     void bangCoversBang2AfterLoss();
     void loseMessageAfterLoss_data() { scales(); }
     void loseMessageAfterLoss();
+    void loseMessageShowsBombBehindIt_data() { scales(); }
+    void loseMessageShowsBombBehindIt();
+    void spritesWithoutBoxes_data();
+    void spritesWithoutBoxes();
 
   private:
     static void scales();
@@ -218,12 +234,15 @@ void ScreenshotTest::parkedSpritesOutOfView() {
     REQUIRE_RUN(loss);
     const QImage start = loss.shot("start");
     // Colours found only in the moving sprites' pictures: not in the ship, the buildings,
-    // the background, nor any grey that text could be drawn in.
+    // the background, the text, nor any grey.
     QSet<QRgb> common = coloursOf(picture("ship", 1));
     for (int i = 1; i <= 6; ++i) {
         common += coloursOf(picture(QStringLiteral("building%1").arg(i), 1));
     }
     common.insert(background(start));
+    // The score caption's text blends its black into the face grey, the pictures' own
+    // background, as the pictures' outlines do.
+    common += coloursOf(start.copy(box(ExplainBox, scale())));
     const QRegion everywhere(start.rect());
 
     struct Moving {
@@ -387,6 +406,85 @@ void ScreenshotTest::loseMessageAfterLoss() {
     QCOMPARE(countPixels(loss.shot("start"), lose, red), 0);
     const int shown = countPixels(loss.shot("bangShown"), lose, red);
     QVERIFY2(shown > 100 * s * s, qPrintable(QStringLiteral("%1 red pixels").arg(shown)));
+}
+
+// Only the text of "You Lose" is drawn: the bomb behind its box shows around the letters.
+void ScreenshotTest::loseMessageShowsBombBehindIt() {
+    const ScriptRun& run = this->run(Scenario::LoseOverBomb);
+    REQUIRE_RUN(run);
+    QCOMPARE(run.value(0, "lblLose.Visible"), QString("True"));
+    const int s = scale();
+    const QRect bomb =
+        pixelBox(run.twips(0, "imgBomb1.Left"), run.twips(0, "imgBomb1.Top"), 435, 810, s);
+    const QRect behind = bomb.intersected(box(LoseBox, s));
+    QVERIFY2(!behind.isEmpty(), "the scenario puts the bomb behind the loss message");
+    const QImage shot = run.shot("loseOverBomb");
+    const QImage bombPicture = picture("bomb", s);
+    const QRgb bombBackground = bombPicture.pixel(0, 0);
+    // Pixels of the bomb's own drawing (not its background) seen inside the message's box.
+    int seen = 0;
+    for (int y = behind.top(); y <= behind.bottom(); ++y) {
+        for (int x = behind.left(); x <= behind.right(); ++x) {
+            const QRgb drawn = bombPicture.pixel(x - bomb.left(), y - bomb.top());
+            seen += drawn != bombBackground && shot.pixel(x, y) == drawn;
+        }
+    }
+    QVERIFY2(seen > 20 * s * s, qPrintable(QStringLiteral("%1 pixels of the bomb seen").arg(seen)));
+    const auto red = [](QRgb c) { return c == qRgb(255, 0, 0); };
+    QVERIFY(countPixels(shot, box(LoseBox, s), red) > 100 * s * s);
+}
+
+void ScreenshotTest::spritesWithoutBoxes_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QString>("shot");
+    QTest::addColumn<int>("dump"); // the dump that gives the sprites' places in that shot
+    QTest::addColumn<QStringList>("sprites");
+    for (int s : {1, 2}) {
+        QTest::addRow("start, scale %d", s)
+            << s << int(Scenario::Loss) << "start" << -1 << QStringList{"picShip"};
+        QTest::addRow("three-bomb round, scale %d", s)
+            << s << int(Scenario::ShipOverBomb) << "over" << 0
+            << QStringList{"imgBomb1", "imgBomb2", "imgBomb3"};
+        QTest::addRow("loss, burst, scale %d", s)
+            << s << int(Scenario::Loss) << "bangShown" << 1 << QStringList{"imgBang"};
+        QTest::addRow("loss, fireball, scale %d", s)
+            << s << int(Scenario::Loss) << "bangHidden" << 2 << QStringList{"imgBang2"};
+    }
+}
+
+// A sprite's picture is drawn on the grey of the field: where the picture shows its own
+// background at the box's corners, it is within 4 levels per channel of the field there.
+void ScreenshotTest::spritesWithoutBoxes() {
+    QFETCH(int, scenario);
+    QFETCH(QString, shot);
+    QFETCH(int, dump);
+    QFETCH(QStringList, sprites);
+    const ScriptRun& run = this->run(Scenario(scenario));
+    REQUIRE_RUN(run);
+    const QImage image = run.shot(shot);
+    const int s = scale();
+    const QRgb field = background(image);
+    const std::map<QString, std::pair<QString, QSize>> pictures = {
+        {"picShip", {"ship", {68, 60}}},  {"imgBomb1", {"bomb", {29, 54}}},
+        {"imgBomb2", {"bomb", {29, 54}}}, {"imgBomb3", {"bomb", {29, 54}}},
+        {"imgBang", {"bang", {82, 76}}},  {"imgBang2", {"bang2", {83, 77}}},
+    };
+    for (const QString& sprite : sprites) {
+        const auto& [name, size] = pictures.at(sprite);
+        const QPoint corner = dump < 0 ? QPoint(200, 200) * s
+                                       : QPoint(pixels(run.twips(dump, sprite + ".Left"), s),
+                                                pixels(run.twips(dump, sprite + ".Top"), s));
+        const QRect place(corner, size * s);
+        QVERIFY2(image.rect().contains(place), qPrintable(sprite + " is in view"));
+        const QRgb own = picture(name, s).pixel(0, 0);
+        QCOMPARE(describe(image.pixel(place.topLeft())), describe(own));
+        const int worst =
+            std::max({std::abs(qRed(own) - qRed(field)), std::abs(qGreen(own) - qGreen(field)),
+                      std::abs(qBlue(own) - qBlue(field))});
+        QVERIFY2(worst <= 4, qPrintable(QStringLiteral("%1's box %2 on the field's %3")
+                                            .arg(sprite, describe(own), describe(field))));
+    }
 }
 
 QTEST_GUILESS_MAIN(ScreenshotTest)
