@@ -19,7 +19,7 @@ run_packages=(
 test_packages=(
     libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev libxtst-dev qt6ct
-    weston
+    weston openbox
     at-spi2-core python3-pyatspi dbus-daemon
     desktop-file-utils appstream lintian dpkg-dev file devscripts
 )

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <limits>
@@ -399,6 +400,18 @@ bool WindowWidget::focusNextPrevChild(bool next) {
     return tabOrder_.size() > 1 && QWidget::focusNextPrevChild(next);
 }
 
+// Asked for as the frame's corner (north-west gravity), a window manager that honours
+// gravity puts the frame there, one that ignores it does the same by default, and with
+// no window manager the window itself lands there. Asked for as a plain widget position,
+// Qt would give the client area's corner with static gravity, and a window manager such
+// as openbox would then push the title bar off the screen.
+void placeFrame(WindowWidget& widget, QPoint corner) {
+    widget.ensurePolished();
+    widget.layout()->activate();
+    widget.winId();
+    widget.windowHandle()->setFramePosition(corner);
+}
+
 } // namespace detail
 
 Window::Window(const WindowLayout& layout)
@@ -458,6 +471,9 @@ void Window::setOuterLeft(Twips left) {
 }
 
 void Window::show() {
+    if (!widget_->testAttribute(Qt::WA_WState_Created) && widget_->testAttribute(Qt::WA_Moved)) {
+        detail::placeFrame(*widget_, widget_->pos());
+    }
     widget_->show();
 }
 

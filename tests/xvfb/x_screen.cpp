@@ -82,19 +82,68 @@ std::optional<Rect> changedArea(const Pixels& before, const Pixels& after) {
     return Rect{before.area.x + left, before.area.y + top, right - left + 1, bottom - top + 1};
 }
 
+namespace {
+
+bool hasTitle(Display* display, Window window, const char* title) {
+    char* name = nullptr;
+    const bool named = XFetchName(display, window, &name) && name && !std::strcmp(name, title);
+    if (name) {
+        XFree(name);
+    }
+    return named;
+}
+
+std::vector<Window> childrenOf(Display* display, Window window) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> windows;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        windows.assign(children, children + count);
+        XFree(children);
+    }
+    return windows;
+}
+
+} // namespace
+
 std::optional<Window> findTopLevel(Display* display, const char* title) {
     for (Window window : topLevels(display)) {
         const Attributes attributes = attributesOf(display, window);
-        char* name = nullptr;
-        const bool named = XFetchName(display, window, &name) && name && !std::strcmp(name, title);
-        if (name) {
-            XFree(name);
+        if (!attributes.mapped || attributes.popup) {
+            continue;
         }
-        if (named && attributes.mapped && !attributes.popup) {
+        if (hasTitle(display, window, title)) {
             return window;
+        }
+        // Under a window manager the program's window sits inside the manager's frame.
+        for (Window child : childrenOf(display, window)) {
+            if (hasTitle(display, child, title) && attributesOf(display, child).mapped) {
+                return child;
+            }
         }
     }
     return std::nullopt;
+}
+
+Rect frameGeometry(Display* display, Window window) {
+    Rect box = geometry(display, window);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                       &after, &data);
+    if (data && format == 32 && count == 4) {
+        const auto* sides = reinterpret_cast<const long*>(data); // left, right, top, bottom
+        box = {box.x - int(sides[0]), box.y - int(sides[2]), box.width + int(sides[0] + sides[1]),
+               box.height + int(sides[2] + sides[3])};
+    }
+    if (data) {
+        XFree(data);
+    }
+    return box;
 }
 
 std::optional<Window> findPopup(Display* display) {

@@ -33,6 +33,9 @@ std::optional<Window> findTopLevel(Display* display, const char* title);
 // A mapped pop-up (override-redirect) window: an open menu.
 std::optional<Window> findPopup(Display* display);
 Rect geometry(Display* display, Window window);
+// The window with the frame a window manager put around it (_NET_FRAME_EXTENTS); the
+// window itself where no manager framed it.
+Rect frameGeometry(Display* display, Window window);
 
 // Gives the window the input focus, as a window manager does on a click, and waits until
 // the server has done it.

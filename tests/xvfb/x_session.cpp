@@ -93,20 +93,22 @@ void pauseMs(int ms) {
     }
 }
 
-XSession::XSession(const std::string& program, const std::vector<std::string>& environment) {
+XSession::XSession(const std::string& program, const std::vector<std::string>& environment,
+                   bool windowManager) {
     serverLog_ = anonymousLog();
     programLog_ = anonymousLog();
     if (serverLog_ < 0 || programLog_ < 0) {
         error_ = "no temporary file for the logs";
         return;
     }
-    if (startServer()) {
+    if (startServer() && (!windowManager || startWindowManager())) {
         startProgram(program, environment);
     }
 }
 
 XSession::~XSession() {
     endChild(program_);
+    endChild(windowManager_);
     if (display_) {
         XCloseDisplay(display_);
     }
@@ -160,6 +162,38 @@ bool XSession::startServer() {
         return false;
     }
     XSetErrorHandler(ignoreVanishedWindows);
+    return true;
+}
+
+// openbox with its default configuration; it is ready once it has announced itself on the
+// root window, as window managers do, through _NET_SUPPORTING_WM_CHECK.
+bool XSession::startWindowManager() {
+    const pid_t parent = getpid();
+    windowManager_ = fork();
+    if (windowManager_ == 0) {
+        becomeChild(parent, serverLog_);
+        setenv("DISPLAY", displayName_.c_str(), 1);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool ready = pollUntil(ServerStartMs, [&] {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data);
+        if (data) {
+            XFree(data);
+        }
+        return count > 0 || waitpid(windowManager_, nullptr, WNOHANG) == windowManager_;
+    });
+    if (!ready || waitpid(windowManager_, nullptr, WNOHANG) != 0) {
+        error_ = "openbox did not start (Debian package openbox):\n" + serverOutput();
+        windowManager_ = -1;
+        return false;
+    }
     return true;
 }
 

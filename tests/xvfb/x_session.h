@@ -13,8 +13,10 @@
 
 class XSession {
   public:
-    // Starts Xvfb and, on it, `program` with the extra environment ("NAME=value").
-    XSession(const std::string& program, const std::vector<std::string>& environment);
+    // Starts Xvfb, the window manager openbox on it if asked, and then `program` with the
+    // extra environment ("NAME=value").
+    XSession(const std::string& program, const std::vector<std::string>& environment,
+             bool windowManager = false);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -34,6 +36,7 @@ class XSession {
 
   private:
     bool startServer();
+    bool startWindowManager();
     bool startProgram(const std::string& program, const std::vector<std::string>& environment);
     // True once the program has ended; its status is then kept.
     bool reaped();
@@ -43,6 +46,7 @@ class XSession {
     std::string error_;
     std::string displayName_;
     pid_t server_ = -1;
+    pid_t windowManager_ = -1;
     pid_t program_ = -1;
     std::optional<int> exitStatus_;
     Display* display_ = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The real program on a private X server without a window manager, driven by real key
-// presses, clicks and window-manager messages, and judged by the pixels on the screen.
+// The real program on a private X server, without a window manager unless a check asks
+// for openbox, driven by real key presses, clicks and window-manager messages, and judged
+// by the pixels on the screen.
 //
 //     xvfb_checks CHECK PROGRAM [SCALE]
 //
@@ -59,8 +60,8 @@ std::string describe(const std::optional<Rect>& area) {
 // The game as it opens: its window mapped and its field drawn.
 class Game {
   public:
-    Game(const std::string& program, int scale)
-        : scale_(scale), session_(program, environment(scale)) {
+    Game(const std::string& program, int scale, bool windowManager)
+        : scale_(scale), session_(program, environment(scale), windowManager) {
         require(session_.ok(), session_.error());
         display_ = session_.display();
         const bool shown = pollUntil(AppearMs, [this] { return ended() || windowReady(); });
@@ -191,6 +192,31 @@ void windowPlacement(Game& game) {
     }
 }
 
+// Under openbox, which honours the gravity a window asks for: the frame's outer corner at
+// the screen's origin, so the title bar with its close box is on the screen, and the
+// client area framed below it.
+void frameOnScreen(Game& game) {
+    Rect frame;
+    const bool framed = pollUntil(ReactMs, [&] {
+        frame = frameGeometry(game.display(), game.window());
+        return frame != geometry(game.display(), game.window());
+    });
+    require(framed, "openbox put no frame around the game window");
+    const Rect client = geometry(game.display(), game.window());
+    require(frame.x == 0 && frame.y == 0,
+            "the frame's corner is at " + describe(Rect{frame.x, frame.y, 0, 0}) +
+                ", the client area's at " + describe(Rect{client.x, client.y, 0, 0}));
+    const int titleBar = client.y - frame.y;
+    require(titleBar > 10, "no title bar above the client area: " + std::to_string(titleBar));
+    // The title bar is drawn on the screen: not one colour across.
+    const Pixels title = capture(game.display(), {0, 0, frame.width, titleBar});
+    bool drawn = false;
+    for (std::uint32_t pixel : title.rgb) {
+        drawn = drawn || pixel != title.rgb.front();
+    }
+    require(drawn, "the title bar shows nothing");
+}
+
 void ctrlQEnds(Game& game) {
     require(giveFocus(game.display(), game.window()), "the window did not take the focus");
     pressKey(game.display(), XK_q, true);
@@ -300,13 +326,22 @@ void pauseHoldsRound(Game& game) {
     require(resumed, "the bomb did not fall again after File > Unpause");
 }
 
-using Check = std::function<void(Game&)>;
+struct Check {
+    const char* name;
+    std::function<void(Game&)> run;
+    bool underWindowManager = false;
+};
 
-const std::pair<const char*, Check> Checks[] = {
-    {"window_placement", windowPlacement},  {"ctrl_q_ends", ctrlQEnds},
-    {"close_box_ends", closeBoxEnds},       {"arrow_keys_move_ship", arrowKeysMoveShip},
-    {"sigterm_ends", signalEnds<SIGTERM>},  {"sigint_ends", signalEnds<SIGINT>},
-    {"sighup_ends", signalEnds<SIGHUP>},    {"menu_starts_round", menuStartsRound},
+const Check Checks[] = {
+    {"window_placement", windowPlacement},
+    {"frame_on_screen", frameOnScreen, true},
+    {"ctrl_q_ends", ctrlQEnds},
+    {"close_box_ends", closeBoxEnds},
+    {"arrow_keys_move_ship", arrowKeysMoveShip},
+    {"sigterm_ends", signalEnds<SIGTERM>},
+    {"sigint_ends", signalEnds<SIGINT>},
+    {"sighup_ends", signalEnds<SIGHUP>},
+    {"menu_starts_round", menuStartsRound},
     {"pause_holds_round", pauseHoldsRound},
 };
 
@@ -318,13 +353,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int scale = argc == 4 ? std::atoi(argv[3]) : 1;
-    for (const auto& [name, check] : Checks) {
-        if (std::strcmp(name, argv[1]) != 0) {
+    for (const Check& check : Checks) {
+        if (std::strcmp(check.name, argv[1]) != 0) {
             continue;
         }
         try {
-            Game game(argv[2], scale);
-            check(game);
+            Game game(argv[2], scale, check.underWindowManager);
+            check.run(game);
         } catch (const std::exception& failure) {
             std::cerr << argv[1] << ": " << failure.what() << '\n';
             return 1;
