@@ -95,8 +95,11 @@ def runs(flags):
     return out
 
 
-def check(name, width, height, bg):
-    w, h, px = read_rgb_png(HERE / f"{name}.png")
+def check(name, width, height, bg, scale=1):
+    """Checks NAME.png, or NAME@2x.png drawn at twice the size when scale is 2."""
+    file = name if scale == 1 else f"{name}@{scale}x"
+    width, height = width * scale, height * scale
+    w, h, px = read_rgb_png(HERE / f"{file}.png")
     if (w, h) != (width, height):
         return f"size {w}x{h}, want {width}x{height}"
     colours = {c for row in px for c in row}
@@ -112,7 +115,7 @@ def check(name, width, height, bg):
         lit_rows = [any(px[y][x] == YELLOW for x in range(w)) for y in range(h)]
         widths = runs(lit_cols)
         gaps = runs([not f for f in lit_cols])[1:-1]
-        if len(widths) != 4 or min(widths) < 5 or min(gaps) < 4:
+        if len(widths) != 4 or min(widths) < 5 * scale or min(gaps) < 4 * scale:
             return f"window columns {widths} / gaps {gaps}: want 4 columns >= 5 px, gaps >= 4 px"
         if len(runs(lit_rows)) != WINDOW_ROWS[name]:
             return f"{len(runs(lit_rows))} window rows, want {WINDOW_ROWS[name]}"
@@ -120,19 +123,32 @@ def check(name, width, height, bg):
             return "windows touch the edge; the front needs a black margin"
     elif name != "laser" and len(colours) < 50:
         return f"only {len(colours)} colours: the drawing looks missing or flat"
+    if scale == 2 and name != "laser" and not name.startswith("building") and doubled(px):
+        return "its pixels come in 2x2 blocks: enlarged, not drawn at twice the size"
     return None
+
+
+def doubled(px):
+    """True when nearly every 2x2 block of the picture is one colour."""
+    blocks = uniform = 0
+    for y in range(0, len(px) - 1, 2):
+        for x in range(0, len(px[0]) - 1, 2):
+            blocks += 1
+            uniform += px[y][x] == px[y][x + 1] == px[y + 1][x] == px[y + 1][x + 1]
+    return uniform > 0.95 * blocks
 
 
 def main():
     failures = 0
     for name, (w, h, bg) in PICTURES.items():
-        try:
-            problem = check(name, w, h, bg)
-        except (OSError, ValueError, zlib.error) as err:
-            problem = str(err)
-        if problem:
-            failures += 1
-            print(f"BAD  {name}.png: {problem}")
+        for scale in (1, 2):
+            try:
+                problem = check(name, w, h, bg, scale)
+            except (OSError, ValueError, zlib.error) as err:
+                problem = str(err)
+            if problem:
+                failures += 1
+                print(f"BAD  {name}{'' if scale == 1 else '@2x'}.png: {problem}")
     if failures:
         sys.exit(1)
     print("all pictures look right")

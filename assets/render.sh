@@ -14,15 +14,22 @@ CONVERT=${CONVERT:-/usr/bin/convert}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
 
-# name width height background
-render() {
-    name=$1 w=$2 h=$3 bg=$4
-    "$RSVG" --width="$w" --height="$h" --format=png -o "$tmp/$name.png" "$name.svg"
-    "$CONVERT" "$tmp/$name.png" -background "$bg" -flatten -alpha off \
+# file width height background
+render_at() {
+    file=$1 w=$2 h=$3 bg=$4 svg=${1%%@2x}
+    "$RSVG" --width="$w" --height="$h" --format=png -o "$tmp/$file.png" "$svg.svg"
+    "$CONVERT" "$tmp/$file.png" -background "$bg" -flatten -alpha off \
         -type TrueColor -depth 8 -strip \
         -define png:exclude-chunks=date,time -define png:color-type=2 \
-        "PNG24:$name.png"
-    echo "rendered $name.png (${w}x${h})"
+        "PNG24:$file.png"
+    echo "rendered $file.png (${w}x${h})"
+}
+
+# name width height background: the picture at its own size, and NAME@2x.png drawn from
+# the same source at twice the size for screens of two device pixels per pixel.
+render() {
+    render_at "$1" "$2" "$3" "$4"
+    render_at "$1@2x" $(($2 * 2)) $(($3 * 2)) "$4"
 }
 
 render ship          68  60 '#D6D6CE'

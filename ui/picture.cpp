@@ -4,7 +4,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ui {
 
@@ -39,12 +41,62 @@ PictureSize pictureSize(Picture picture) {
 
 namespace detail {
 
-const QPixmap& PictureCache::pixmap(Picture picture) {
-    QPixmap& slot = pixmaps_.at(std::size_t(picture));
+namespace {
+
+// Converted once to the screen's own format, so painting never converts.
+QPixmap load(Picture picture, bool twiceTheSize) {
+    QString path = QString::fromLatin1(Pictures.at(std::size_t(picture)).resource);
+    if (twiceTheSize) {
+        path.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+    }
+    QPixmap pixmap = QPixmap::fromImage(QImage(path).convertToFormat(QImage::Format_RGB32));
+    pixmap.setDevicePixelRatio(twiceTheSize ? 2 : 1);
+    return pixmap;
+}
+
+// The source column (or row) that logical pixel `at` of `length` shows of a picture
+// `natural` pixels long, nearest to its centre.
+int sourceOf(int at, int length, int natural) {
+    return std::min(natural - 1, int((at + 0.5) * natural / length));
+}
+
+// A device pixel `at` of a stretch by whole `ratio`: the logical pixel's source pixel in
+// the picture drawn at `detail` times the natural size, and the part of it under `at`.
+int sourceOf(int at, int length, int natural, int ratio, int detail) {
+    return sourceOf(at / ratio, length, natural) * detail + (at % ratio) * detail / ratio;
+}
+
+} // namespace
+
+const QPixmap& PictureCache::pixmap(Picture picture, qreal ratio) {
+    const bool twiceTheSize = ratio > 1;
+    QPixmap& slot = (twiceTheSize ? doubled_ : pixmaps_).at(std::size_t(picture));
     if (slot.isNull()) {
-        // Converted once to the screen's own format, so painting never converts.
-        const QImage image(QString::fromLatin1(Pictures.at(std::size_t(picture)).resource));
-        slot = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+        slot = load(picture, twiceTheSize);
+    }
+    return slot;
+}
+
+const QPixmap& PictureCache::stretched(Picture picture, QSize size, qreal ratio) {
+    const int whole = int(std::lround(ratio));
+    if (whole < 1 || std::abs(ratio - whole) > 0.001 || size.isEmpty()) {
+        return none_;
+    }
+    QPixmap& slot = stretched_[{picture, size.width(), size.height(), whole}];
+    if (slot.isNull()) {
+        const QImage source = pixmap(picture, whole).toImage();
+        const int detail = whole > 1 ? 2 : 1;
+        const PictureSize natural = pictureSize(picture);
+        QImage image(size * whole, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            const int sy = sourceOf(y, size.height(), natural.height, whole, detail);
+            for (int x = 0; x < image.width(); ++x) {
+                const int sx = sourceOf(x, size.width(), natural.width, whole, detail);
+                image.setPixel(x, y, source.pixel(sx, sy));
+            }
+        }
+        slot = QPixmap::fromImage(image);
+        slot.setDevicePixelRatio(whole);
     }
     return slot;
 }

@@ -1,21 +1,37 @@
 // SPDX-License-Identifier: MIT
-// The pictures as pixmaps, loaded from the resources once per run.
+// The pictures as pixmaps, loaded from the resources once per run: each at its own size,
+// drawn at twice the size for screens of more than one device pixel per pixel, and the
+// stretched ones made once for their boxes.
 #pragma once
 
 #include "ui/picture.h"
 
 #include <QPixmap>
+#include <QSize>
 
 #include <array>
+#include <map>
+#include <tuple>
 
 namespace ui::detail {
 
 class PictureCache {
   public:
-    const QPixmap& pixmap(Picture picture);
+    // The picture at its natural size for a device pixel ratio: above 1 the drawing made
+    // at twice the size, so edges stay sharp instead of being pixel-doubled.
+    const QPixmap& pixmap(Picture picture, qreal ratio = 1);
+
+    // The picture stretched to `size` logical pixels, pixel for pixel at a whole device
+    // pixel ratio; a null pixmap at a ratio that is not whole, where the caller lets the
+    // painter scale pixmap(). At every whole ratio the same columns and rows of the picture
+    // are kept as at ratio 1, so what is even at 1 (the building windows) is even at 2.
+    const QPixmap& stretched(Picture picture, QSize size, qreal ratio);
 
   private:
     std::array<QPixmap, 13> pixmaps_;
+    std::array<QPixmap, 13> doubled_;
+    std::map<std::tuple<Picture, int, int, int>, QPixmap> stretched_;
+    QPixmap none_;
 };
 
 // The running application's cache.

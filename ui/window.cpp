@@ -75,7 +75,7 @@ bool PictureBoxWidget::event(QEvent* event) {
 
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pictureCache().pixmap(model_->picture()));
+    painter.drawPixmap(0, 0, pictureCache().pixmap(model_->picture(), devicePixelRatioF()));
 }
 
 // ---- the surface ----
@@ -187,8 +187,17 @@ void Surface::draw(QPainter& painter, const QRegion& dirty, const Element& eleme
 }
 
 void Surface::drawSprite(QPainter& painter, const Sprite& sprite) const {
-    // Pictures are opaque and scaled by whole pixels without smoothing: crisp at any scale.
-    painter.drawPixmap(spriteRect(sprite, sprite.box()), pictureCache().pixmap(sprite.picture()));
+    // Pictures are opaque, drawn for the screen's device pixels and never smoothed.
+    const QRect place = spriteRect(sprite, sprite.box());
+    const qreal ratio = devicePixelRatioF();
+    if (sprite.stretched()) {
+        const QPixmap& fitted = pictureCache().stretched(sprite.picture(), place.size(), ratio);
+        if (!fitted.isNull()) {
+            painter.drawPixmap(place.topLeft(), fitted);
+            return;
+        }
+    }
+    painter.drawPixmap(place, pictureCache().pixmap(sprite.picture(), ratio));
 }
 
 void Surface::drawLabel(QPainter& painter, const Label& label) const {
@@ -328,9 +337,12 @@ PushButton& WindowWidget::addButton(const ButtonLayout& layout) {
         // A picture above the caption, as a tool button lays it out.
         auto* tool = new QToolButton(surface_);
         tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        const QPixmap& pixmap = pictureCache().pixmap(*layout.picture);
-        tool->setIcon(QIcon(pixmap));
-        tool->setIconSize(pixmap.size());
+        // Both drawings: the button shows the one made for its screen's device pixels.
+        QIcon icon(pictureCache().pixmap(*layout.picture, 1));
+        icon.addPixmap(pictureCache().pixmap(*layout.picture, 2));
+        tool->setIcon(icon);
+        const PictureSize size = pictureSize(*layout.picture);
+        tool->setIconSize(QSize(size.width, size.height));
         button = tool;
     } else {
         button = new QPushButton(surface_);

@@ -121,6 +121,28 @@ class SideWindowsLookTest : public QObject {
         QVERIFY(std::abs((topLeft.x() - 72) - (216 - (topLeft.x() + 123))) <= 2);
     }
 
+    // At scale factor 2 the emblem and the cartoon bomb are their drawings made at twice
+    // the size, device pixel for device pixel: neither enlarged blocks nor smoothed.
+    void difficultyPicturesAtTwiceTheSize() {
+        session_.reset();
+        qputenv("QT_SCALE_FACTOR", "2");
+        session_ = std::make_unique<tests::GameSession>();
+        qunsetenv("QT_SCALE_FACTOR");
+        game().mnuSpeed.choose();
+        const QImage image = paintedClientArea(game().frmSpeed()->built()->frmSpeed);
+        QCOMPARE(image.size(), QSize(624, 516));
+        const QImage emblem =
+            QImage(":/pictures/emblem@2x.png").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(emblem.size(), QSize(204, 208));
+        QCOMPARE(image.copy(0, 0, 204, 208), emblem);
+        QCOMPARE(image.copy(416, 0, 204, 208), emblem);
+        const QImage bomb =
+            QImage(":/pictures/cartoon_bomb@2x.png").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(bomb.size(), QSize(248, 138));
+        QVERIFY2(findPicture(image, bomb, QRect(144, 304, 290, 210)).x() >= 0,
+                 "the button shows the bomb drawn at twice the size");
+    }
+
   private:
     static QPoint findPicture(const QImage& image, const QImage& picture, const QRect& area) {
         for (int y = area.top(); y + picture.height() <= area.bottom() + 1; ++y) {

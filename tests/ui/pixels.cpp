@@ -4,18 +4,9 @@
 #include <cmath>
 
 QImage picture(const QString& name, int scale) {
-    const QImage source =
-        QImage(QStringLiteral(":/pictures/%1.png").arg(name)).convertToFormat(QImage::Format_RGB32);
-    if (source.isNull() || scale == 1) {
-        return source;
-    }
-    QImage enlarged(source.width() * scale, source.height() * scale, QImage::Format_RGB32);
-    for (int y = 0; y < enlarged.height(); ++y) {
-        for (int x = 0; x < enlarged.width(); ++x) {
-            enlarged.setPixel(x, y, source.pixel(x / scale, y / scale));
-        }
-    }
-    return enlarged;
+    const QString file = scale == 1 ? name : name + "@2x";
+    return QImage(QStringLiteral(":/pictures/%1.png").arg(file))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 int pixels(float twips, int scale) {

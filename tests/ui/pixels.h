@@ -10,8 +10,8 @@
 
 #include <functional>
 
-// A picture of the program's resources (":/pictures/NAME.png"), enlarged by whole pixels
-// with nearest-neighbour sampling, as the window draws it at that scale factor.
+// A picture of the program's resources as the window draws it at a scale factor of 1
+// (":/pictures/NAME.png") or 2 (":/pictures/NAME@2x.png", drawn at twice the size).
 QImage picture(const QString& name, int scale);
 
 // A length or position in twips as pixels at a scale factor (15 twips per pixel).

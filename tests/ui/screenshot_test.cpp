@@ -167,6 +167,8 @@ class ScreenshotTest : public QObject {
     void loseMessageShowsBombBehindIt();
     void spritesWithoutBoxes_data();
     void spritesWithoutBoxes();
+    void buildingWindowsEvenlySized_data() { scales(); }
+    void buildingWindowsEvenlySized();
 
   private:
     static void scales();
@@ -220,7 +222,8 @@ void ScreenshotTest::shipAtItsStartPlace() {
     const QImage start = loss.shot("start");
     const QImage ship = picture("ship", scale());
     QCOMPARE(ship.size(), QSize(68, 60) * scale());
-    // 3000, 3000 twips is pixel 200, 200; at scale 2 every pixel is a 2 x 2 block, unblurred.
+    // 3000, 3000 twips is pixel 200, 200; at scale 2 the picture drawn at twice the size,
+    // device pixel for device pixel.
     REQUIRE_SAME(comparePicture(start, QPoint(200, 200) * scale(), ship));
     // Nothing of it beside its box: the pixels around it are the background.
     const QRect around = QRect(QPoint(199, 199) * scale(), QSize(70, 62) * scale());
@@ -235,9 +238,9 @@ void ScreenshotTest::parkedSpritesOutOfView() {
     const QImage start = loss.shot("start");
     // Colours found only in the moving sprites' pictures: not in the ship, the buildings,
     // the background, the text, nor any grey.
-    QSet<QRgb> common = coloursOf(picture("ship", 1));
+    QSet<QRgb> common = coloursOf(picture("ship", scale()));
     for (int i = 1; i <= 6; ++i) {
-        common += coloursOf(picture(QStringLiteral("building%1").arg(i), 1));
+        common += coloursOf(picture(QStringLiteral("building%1").arg(i), scale()));
     }
     common.insert(background(start));
     // The score caption's text blends its black into the face grey, the pictures' own
@@ -251,7 +254,7 @@ void ScreenshotTest::parkedSpritesOutOfView() {
     };
     for (const Moving& sprite : {Moving{"bomb", "flying"}, Moving{"laser", "flying"},
                                  Moving{"bang", "bangShown"}, Moving{"bang2", "bangHidden"}}) {
-        QSet<QRgb> own = coloursOf(picture(sprite.picture, 1)).subtract(common);
+        QSet<QRgb> own = coloursOf(picture(sprite.picture, scale())).subtract(common);
         own.removeIf([](QRgb c) { return isGrey(c); });
         QVERIFY2(!own.isEmpty(), sprite.picture);
         const auto isOwn = [&own](QRgb c) { return own.contains(c); };
@@ -484,6 +487,41 @@ void ScreenshotTest::spritesWithoutBoxes() {
                       std::abs(qBlue(own) - qBlue(field))});
         QVERIFY2(worst <= 4, qPrintable(QStringLiteral("%1's box %2 on the field's %3")
                                             .arg(sprite, describe(own), describe(field))));
+    }
+}
+
+// The narrowed buildings' four windows in a row come out equally wide, 8 pixels at scale 1
+// and 16 device pixels at scale 2, on a line through the first row; img5, drawn at its
+// picture's size, keeps windows 10 pixels wide.
+void ScreenshotTest::buildingWindowsEvenlySized() {
+    const ScriptRun& loss = run(Scenario::Loss);
+    REQUIRE_RUN(loss);
+    const QImage start = loss.shot("start");
+    const int s = scale();
+    constexpr QRgb Yellow = qRgb(255, 255, 0);
+    for (const Building& b : Buildings) {
+        const QRect front = pixelBox(b.left, b.top, b.width, b.height, s);
+        const int y = front.top() + 15 * s; // inside the first row of windows
+        QList<int> widths;
+        int run = 0;
+        for (int x = front.left(); x <= front.right() + 1; ++x) {
+            const bool lit = x <= front.right() && start.pixel(x, y) == Yellow;
+            if (lit) {
+                ++run;
+            } else if (run > 0) {
+                widths.append(run);
+                run = 0;
+            }
+        }
+        const int window = QLatin1String(b.name) == QLatin1String("img5") ? 10 : 8;
+        QVERIFY2(widths == QList<int>(4, window * s),
+                 qPrintable(QStringLiteral("%1: windows %2 wide").arg(b.name).arg([&] {
+                     QStringList list;
+                     for (int w : widths) {
+                         list << QString::number(w);
+                     }
+                     return list.join(", ");
+                 }())));
     }
 }
 
