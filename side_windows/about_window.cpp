@@ -61,7 +61,7 @@ AboutWindow::Built::Built(AboutWindow& owner)
 
 // What a screen reader tells of the about box.
 void AboutWindow::Built::Describe() {
-    frmAbout.setAccessibleText({"About Drovana", "How the game was made."});
+    frmAbout.setAccessibleText({"About Drovana", "How the game was made."}, ui::WindowRole::Dialog);
     lbl.setAccessibleText({"", "The about box's heading."});
     lblABout.setAccessibleText({"", "How the game was made."});
     cmdOk.setAccessibleText({"Ok", "Puts the about box away."});

@@ -101,7 +101,8 @@ DifficultyWindow::Built::Built(DifficultyWindow& owner)
 // What a screen reader tells of the difficulty window.
 void DifficultyWindow::Built::Describe() {
     frmSpeed.setAccessibleText(
-        {"Difficulty Level", "Type a difficulty level from 1 to 5, then press Ok."});
+        {"Difficulty Level", "Type a difficulty level from 1 to 5, then press Ok."},
+        ui::WindowRole::Dialog);
     Image1.setAccessibleText({"Emblem", "A metal helmet before two crossed blades."});
     Image2.setAccessibleText({"Emblem", "A metal helmet before two crossed blades."});
     lblHard.setAccessibleText({"", "What to type in the box below."});

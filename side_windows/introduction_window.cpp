@@ -77,7 +77,8 @@ IntroductionWindow::Built::Built(IntroductionWindow& owner)
 // What a screen reader tells of the slideshow.
 void IntroductionWindow::Built::Describe() {
     frmIntro.setAccessibleText(
-        {"Introduction", "A short slideshow: four lines of text, one after another."});
+        {"Introduction", "A short slideshow: four lines of text, one after another."},
+        ui::WindowRole::Dialog);
     for (int i = 0; i < lblTalk.count(); ++i) {
         lblTalk(i).setAccessibleText({"", "A line of the introduction."});
     }

@@ -18,11 +18,19 @@ QString qt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// One windowless sprite or label, as a child of its surface.
-class ElementAccessible : public QAccessibleInterface {
+// One windowless sprite or label, as a child of its surface. A label's caption is its
+// text, read-only, as a screen reader reads any label's (the score's "Score" is its name,
+// the number its text).
+class ElementAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
   public:
     ElementAccessible(Surface* surface, Surface::Element element)
-        : surface_(surface), element_(element) {}
+        : surface_(surface), element_(element), told_(toldNow()) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface && asLabel()
+                   ? static_cast<QAccessibleTextInterface*>(this)
+                   : nullptr;
+    }
 
     bool isValid() const override { return !surface_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -66,7 +74,58 @@ class ElementAccessible : public QAccessibleInterface {
 
     bool shows(const Label& label) const { return asLabel() == &label; }
 
+    // Tells a listening reader what changed since it was last told: the caption, as a
+    // replaced text, and whether the label is shown.
+    void announceChange() {
+        const Told now = toldNow();
+        if (now.text != told_.text) {
+            QAccessibleTextUpdateEvent event(this, 0, told_.text, now.text);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.visible != told_.visible) {
+            QAccessible::State changed;
+            changed.invisible = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+        told_ = now;
+    }
+
+    // ---- the caption as read-only text ----
+    QString text(int startOffset, int endOffset) const override {
+        return caption().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(caption().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
   private:
+    struct Told {
+        QString text;
+        bool visible = false;
+    };
+
+    Told toldNow() const {
+        const Label* label = asLabel();
+        return label ? Told{qt(label->caption()), label->visible()} : Told{};
+    }
+
+    QString caption() const { return asLabel() ? qt(asLabel()->caption()) : QString(); }
+
     const Label* asLabel() const {
         const auto* label = std::get_if<const Label*>(&element_);
         return label ? *label : nullptr;
@@ -93,6 +152,7 @@ class ElementAccessible : public QAccessibleInterface {
 
     QPointer<Surface> surface_;
     Surface::Element element_;
+    Told told_;
 };
 
 bool isDescribed(const Surface::Element& element) {
@@ -184,6 +244,12 @@ class SurfaceAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {
+    // A top-level window: the game's frame, or a dialog beside it.
+    if (auto* window = dynamic_cast<WindowWidget*>(object)) {
+        return new QAccessibleWidget(window, window->accessibleRole == WindowRole::Dialog
+                                                 ? QAccessible::Dialog
+                                                 : QAccessible::Window);
+    }
     if (auto* surface = dynamic_cast<Surface*>(object)) {
         return new SurfaceAccessible(surface);
     }
@@ -210,8 +276,7 @@ void announceLabelChange(Surface& surface, const Label& label) {
     }
     auto* parent = static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(&surface));
     if (ElementAccessible* element = parent ? parent->find(label) : nullptr) {
-        QAccessibleEvent event(element, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        element->announceChange();
     }
 }
 

@@ -11,4 +11,8 @@ struct AccessibleText {
     std::string description;
 };
 
+// What a top-level window is to a screen reader: the program's main window, or a dialog
+// opened from it.
+enum class WindowRole { Frame, Dialog };
+
 } // namespace ui

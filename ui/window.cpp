@@ -519,8 +519,9 @@ void Window::pressCloseBox() {
     }
 }
 
-void Window::setAccessibleText(const AccessibleText& text) {
+void Window::setAccessibleText(const AccessibleText& text, WindowRole role) {
     // The client area is the window's own content; the menu bar holds its commands.
+    widget_->accessibleRole = role;
     detail::describeWidget(*widget_, text);
     detail::describeWidget(widget_->surface(), text);
     if (menuBar_) {

@@ -65,8 +65,8 @@ class Window {
     // Presses the close box, as the user does.
     void pressCloseBox();
 
-    // What a screen reader tells of the window itself.
-    void setAccessibleText(const AccessibleText& text);
+    // What a screen reader tells of the window itself, and what kind of window it is.
+    void setAccessibleText(const AccessibleText& text, WindowRole role = WindowRole::Frame);
 
     // A PNG of the client area at 15 twips per pixel; false if it could not be written.
     bool saveClientShot(const std::string& path) const;

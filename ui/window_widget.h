@@ -132,6 +132,7 @@ class WindowWidget : public QWidget, public ButtonView, public TextBoxView {
     QLineEdit* lineEdit(const TextBox& control) override;
 
     std::function<void()> closeBoxHandler;
+    WindowRole accessibleRole = WindowRole::Frame;
     bool insideCloseEvent() const { return insideCloseEvent_; }
 
   protected:

@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# What a screen reader gets, read through the desktop's real accessibility bus (AT-SPI):
+# the game window is a frame and the side windows are dialogs; the score label is named
+# "Score" and its text is the score, empty at start; a hit scored through play (menu items
+# chosen through AT-SPI's own actions, keys typed through XTest) announces the new score as
+# a text change, and the text then reads the last score announced.
+#
+#     dbus-run-session -- /usr/bin/python3 screen_reader.py PROGRAM
+#
+# Starts its own Xvfb. Waits are bounded polls, so a broken program fails the check.
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APPEAR_S = 60
+REACT_S = 20
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def require(condition, what):
+    if not condition:
+        raise CheckFailed(what)
+
+
+def spin(seconds):
+    """Lets AT-SPI deliver its events for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def poll(seconds, ready):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        spin(0.05)
+        found = ready()
+        if found:
+            return found
+    return None
+
+
+def find(node, wanted):
+    """The first node below `node`, depth first, for which `wanted` holds."""
+    for child in node:
+        if child is None:
+            continue
+        if wanted(child):
+            return child
+        found = find(child, wanted)
+        if found is not None:
+            return found
+    return None
+
+
+def named(name, role):
+    return lambda node: node.name == name and node.getRole() == role
+
+
+def start_xvfb(work):
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=[write], stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "xvfb.log"), "w"))
+    os.close(write)
+    number = b""
+    end = time.monotonic() + APPEAR_S
+    while not number.endswith(b"\n") and time.monotonic() < end:
+        chunk = os.read(read, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read)
+    require(number.strip().isdigit(), "Xvfb gave no display")
+    return server, ":" + number.decode().strip()
+
+
+class Game:
+    def __init__(self, program, work):
+        self.server, display = start_xvfb(work)
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.log = open(os.path.join(work, "game.log"), "w+")
+        self.process = subprocess.Popen([program], env=self.env, stdout=self.log, stderr=self.log)
+        self.app = poll(APPEAR_S, self.application)
+        require(self.app is not None, "the program never appeared on the accessibility bus")
+
+    def application(self):
+        require(self.process.poll() is None, "the program ended at start: " + self.said())
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Drovana" and app.childCount > 0:
+                return app
+        return None
+
+    def said(self):
+        self.log.seek(0)
+        return self.log.read()
+
+    def choose(self, caption):
+        """Chooses a menu item through its AT-SPI action, as a screen reader's user does."""
+        item = find(self.app, named(caption, pyatspi.ROLE_MENU_ITEM))
+        require(item is not None, "no menu item " + caption)
+        action = item.queryAction()
+        require(action.nActions > 0, "the menu item " + caption + " offers no action")
+        action.doAction(0)
+
+    def keys(self, *names):
+        window = subprocess.check_output(
+            ["xdotool", "search", "--onlyvisible", "--name", "^Drovana$"], env=self.env).split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=True,
+                       timeout=REACT_S)
+        subprocess.run(["xdotool", "key", "--delay", "5", *names], env=self.env, check=True)
+
+    def end(self):
+        """Ends the program with SIGTERM; gives its exit status."""
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(REACT_S)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.server.terminate()
+        self.server.wait()
+        return self.process.returncode
+
+
+def check(game):
+    announced = []
+
+    def on_text_change(event):
+        if event.source is not None and event.source.name == "Score":
+            announced.append(event.any_data)
+
+    pyatspi.Registry.registerEventListener(on_text_change, "object:text-changed:insert")
+
+    frame = game.app[0]
+    require(frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "Drovana",
+            "the game window is a %s named %r, not a frame named 'Drovana'"
+            % (frame.getRoleName(), frame.name))
+    score = find(frame, named("Score", pyatspi.ROLE_LABEL))
+    require(score is not None, "the game window has no label named Score")
+    caption = find(frame, named("Bombs Destroyed:", pyatspi.ROLE_LABEL))
+    require(caption is not None and caption.queryText().getText(0, -1) == "Bombs Destroyed:",
+            "the score's caption does not read 'Bombs Destroyed:' as its text")
+    text = score.queryText()
+    require(text.getText(0, -1) == "", "the score reads %r at start, not nothing"
+            % text.getText(0, -1))
+
+    # The shot of the laser_hit script: the ship 14 steps left puts the laser within reach
+    # of the first bomb; fired at once, it meets the bomb as it falls.
+    game.keys(*["Left"] * 14)
+    game.choose("1 Bomb")
+    game.keys("space")
+    require(poll(REACT_S, lambda: text.getText(0, -1) != ""),
+            "the score never changed after a shot at the first bomb")
+    game.choose("Pause")
+    spin(0.5)  # what the last tick announced arrives
+    now = text.getText(0, -1)
+    require(announced, "the new score was not announced")
+    require(announced[0] == "1", "the first score announced is %r, not '1'" % announced[0])
+    require(announced[-1] == now,
+            "the score reads %r but the last one announced is %r" % (now, announced[-1]))
+    require(announced == [str(n) for n in range(1, len(announced) + 1)],
+            "the scores announced are not 1, 2, ...: %r" % announced)
+
+    # Each side window is a dialog, under the same application.
+    for item, title in (("Introduction", "Introduction"), ("About", "About Drovana"),
+                        ("Difficulty", "Difficulty Level")):
+        game.choose(item)
+        dialog = poll(REACT_S, lambda: next(
+            (w for w in game.app if w is not None and w.name == title), None))
+        require(dialog is not None, "choosing %s showed no window named %r" % (item, title))
+        require(dialog.getRole() == pyatspi.ROLE_DIALOG,
+                "the window %r is a %s, not a dialog" % (title, dialog.getRoleName()))
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: screen_reader.py PROGRAM", file=sys.stderr)
+        return 2
+    with tempfile.TemporaryDirectory() as work:
+        game = None
+        try:
+            game = Game(sys.argv[1], work)
+            check(game)
+            status = game.end()
+            require(status == 0, "the program ended with status %d on SIGTERM" % status)
+        except CheckFailed as failure:
+            print("screen_reader:", failure)
+            if game is not None:
+                game.end()
+                print("the program said:\n" + game.said())
+            return 1
+    print("a screen reader reads the windows' roles and the score as it changes")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
