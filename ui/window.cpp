@@ -276,6 +276,12 @@ class EnterPressesButton : public QObject {
 // ---- the window ----
 
 WindowWidget::WindowWidget(const WindowLayout& layout) {
+    // Every window keeps the size of its layout, so its frame offers no maximise button:
+    // the frame the window manager draws on X11 (told through the window's hints) and the
+    // one Qt draws itself on Wayland alike.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromStdString(layout.caption));
     // The same colours and one font on every desktop; the children take them from here.
     setPalette(standardSchemePalette());

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program natively on Wayland, under weston's headless backend: it starts with no X
+# display at all, shows its window (a titled, fixed-size toplevel carrying the launcher's
+# app id, configured, acknowledged and drawn), and ends on SIGTERM in order, destroying its
+# window before it exits with status 0. What passes between it and the compositor is read
+# from the client's own protocol log (WAYLAND_DEBUG). Waits are bounded polls.
+set -u
+program=$1
+work=$(mktemp -d)
+chmod 700 "$work"
+weston_pid=
+game_pid=
+
+stop() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+cleanup() {
+    stop "$game_pid"
+    stop "$weston_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "$*"
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; }
+    done
+    exit 1
+}
+
+poll() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# The compositor, on a socket of its own in a runtime folder of its own.
+export XDG_RUNTIME_DIR=$work
+export WAYLAND_DISPLAY=drovana-test
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
+    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
+weston_pid=$!
+socket_ready() { [ -S "$work/$WAYLAND_DISPLAY" ]; }
+poll 30 socket_ready || fail "weston did not open its socket"
+
+# Under the sanitizers: full stacks for each allocation, so that the leaks Qt's Wayland
+# platform leaves at exit are told apart by their callers (tests/lsan.supp).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+# A request the program sent, or an event it received, in its protocol log.
+said() { grep -Eq -e "$1" "$work/game.log"; }
+shown() {
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its window was shown"
+    said '-> xdg_surface@[0-9]+\.ack_configure\(' && said '-> wl_surface@[0-9]+\.attach\(wl_buffer@'
+}
+poll 60 shown || fail "the program did not show a window on Wayland"
+said '-> xdg_toplevel@[0-9]+\.set_title\("Drovana"\)' || fail "no toplevel titled Drovana"
+said '-> xdg_toplevel@[0-9]+\.set_app_id\("org\.drovana\.Drovana"\)' ||
+    fail "the toplevel does not carry the launcher's app id org.drovana.Drovana"
+min=$(grep -Eo 'xdg_toplevel@[0-9]+\.set_min_size\([0-9]+, [0-9]+\)' "$work/game.log" | tail -n1)
+max=$(grep -Eo 'xdg_toplevel@[0-9]+\.set_max_size\([0-9]+, [0-9]+\)' "$work/game.log" | tail -n1)
+[ -n "$min" ] && [ "${min#*set_min_size}" = "${max#*set_max_size}" ] ||
+    fail "the window does not keep one size: $min, $max"
+
+kill -TERM "$game_pid"
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+poll 30 ended || fail "the program did not end on SIGTERM"
+wait "$game_pid"
+status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the program ended on SIGTERM with status $status"
+said '-> xdg_toplevel@[0-9]+\.destroy\(\)' || fail "the program ended without closing its window"
+echo "the program ran natively on Wayland, showed its window and ended in order on SIGTERM"
