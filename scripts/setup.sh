@@ -18,7 +18,7 @@ run_packages=(
 # and Debian's packaging tools.
 test_packages=(
     libbenchmark-dev
-    xvfb xauth xdotool x11-utils libx11-dev libxtst-dev qt6ct
+    xvfb xauth xdotool x11-utils libx11-dev libxtst-dev libsm-dev libice-dev qt6ct
     weston openbox
     at-spi2-core python3-pyatspi dbus-daemon
     desktop-file-utils appstream lintian dpkg-dev file devscripts
