@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -297,11 +298,32 @@ WindowWidget::WindowWidget(const WindowLayout& layout) {
 
 WindowWidget::~WindowWidget() = default;
 
+namespace {
+
+// The desktop's style, but for the menu bar's keyboard mode: Alt alone, or Escape out of a
+// menu, would give the menu bar the keyboard with no visible cue and take the arrows from
+// the ship. A menu open on the screen still takes the keyboard, arrows and Enter included.
+class MenuBarStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
 MenuBarView& WindowWidget::menuBarView() {
     if (!menuBarView_) {
         auto* bar = new QMenuBar(this);
         bar->setNativeMenuBar(false);
         bar->setFocusPolicy(Qt::NoFocus);
+        auto* style = new MenuBarStyle;
+        style->setParent(bar);
+        bar->setStyle(style);
         layout()->setMenuBar(bar);
         menuBarView_ = std::make_unique<MenuBarView>(bar);
     }

@@ -86,13 +86,18 @@ class Game {
         return capture(display_, spot).at(0, 0);
     }
 
-    void chooseFileItem(int item) {
+    // A click on "File"; gives the open menu.
+    Window openFileMenu() {
         click(display_, geometry(display_, window_).x + s(20),
               geometry(display_, window_).y + menuBar_ / 2);
         std::optional<Window> menu;
         require(pollUntil(ReactMs, [&] { return (menu = findPopup(display_)).has_value(); }),
                 "the File menu did not open");
-        const Rect box = geometry(display_, *menu);
+        return *menu;
+    }
+
+    void chooseFileItem(int item) {
+        const Rect box = geometry(display_, openFileMenu());
         click(display_, box.x + box.width / 3,
               box.y + (2 * item + 1) * box.height / (2 * FileItems));
         require(pollUntil(ReactMs, [&] { return !findPopup(display_); }),
@@ -238,22 +243,50 @@ template <int Signal> void signalEnds(Game& game) {
 }
 
 // Three presses of Left move the ship 300 twips, 20 pixels, whole, leaving background.
-void arrowKeysMoveShip(Game& game) {
-    const Pixels ship =
-        capture(game.display(), game.client(ShipLeft, ShipTop, ShipWidth, ShipHeight));
-    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+// `ship` is the ship as captured at its start.
+void requireThreeLeftsMoveShip(Game& game, const Pixels& ship, const std::string& when) {
     for (int i = 0; i < 3; ++i) {
         pressKey(game.display(), XK_Left);
     }
     const Rect moved = game.client(ShipLeft - 20, ShipTop, ShipWidth, ShipHeight);
     require(pollUntil(ReactMs, [&] { return capture(game.display(), moved).rgb == ship.rgb; }),
-            "the ship is not drawn 20 pixels left of its start after three presses of Left");
+            "the ship is not drawn 20 pixels left of its start after three presses of Left" + when);
     const std::uint32_t plain = game.background();
     const Pixels vacated =
         capture(game.display(), game.client(ShipLeft + ShipWidth - 20, ShipTop, 20, ShipHeight));
     for (std::uint32_t pixel : vacated.rgb) {
         require(pixel == plain, "the place the ship left is not background again");
     }
+}
+
+Pixels shipAtStart(Game& game) {
+    return capture(game.display(), game.client(ShipLeft, ShipTop, ShipWidth, ShipHeight));
+}
+
+void arrowKeysMoveShip(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    requireThreeLeftsMoveShip(game, ship, "");
+}
+
+// Alt pressed and released alone, as a player may do by mistake, leaves the arrows to the
+// ship: the menu bar does not take the keyboard.
+void altLeavesArrowsToShip(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_Alt_L);
+    requireThreeLeftsMoveShip(game, ship, " after Alt alone");
+}
+
+// A menu opened with the mouse and closed with Escape: the arrows move the ship again.
+void escapeFromMenuLeavesArrowsToShip(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    game.openFileMenu();
+    pressKey(game.display(), XK_Escape);
+    require(pollUntil(ReactMs, [&] { return !findPopup(game.display()); }),
+            "the File menu did not close on Escape");
+    requireThreeLeftsMoveShip(game, ship, " after Escape closed a menu opened with the mouse");
 }
 
 // Where one bomb-sized area of the field, and nothing else, differs from `before`.
@@ -299,6 +332,27 @@ void menuStartsRound(Game& game) {
     startOneBombRound(game);
 }
 
+// A menu opened with the mouse works with the keyboard while it is open: Down twice and
+// Enter choose "1 Bomb", and the round's first bomb appears at its place.
+void keysWorkInMouseOpenedMenu(Game& game) {
+    const Pixels before = capture(game.display(), game.field());
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    game.openFileMenu();
+    pressKey(game.display(), XK_Down);
+    pressKey(game.display(), XK_Down);
+    pressKey(game.display(), XK_Return);
+    require(pollUntil(ReactMs, [&] { return !findPopup(game.display()); }),
+            "the File menu did not close on Enter");
+    std::optional<Rect> bomb;
+    const bool appeared =
+        pollUntil(ReactMs, [&] { return (bomb = bombSeenNow(game, before)).has_value(); });
+    require(appeared, "no bomb appeared after Down, Down, Enter in the File menu; the field "
+                      "changed in " +
+                          fieldChange(game, before));
+    require(bomb->x == game.field().x + game.s(FirstBombLeft),
+            "the bomb is not at the first drawn place: " + describe(bomb));
+}
+
 // File > Pause holds the bomb where it is; File > Unpause lets it fall on.
 void pauseHoldsRound(Game& game) {
     const Pixels before = startOneBombRound(game);
@@ -338,6 +392,9 @@ const Check Checks[] = {
     {"ctrl_q_ends", ctrlQEnds},
     {"close_box_ends", closeBoxEnds},
     {"arrow_keys_move_ship", arrowKeysMoveShip},
+    {"alt_leaves_arrows_to_ship", altLeavesArrowsToShip},
+    {"escape_from_menu_leaves_arrows_to_ship", escapeFromMenuLeavesArrowsToShip},
+    {"keys_work_in_mouse_opened_menu", keysWorkInMouseOpenedMenu},
     {"sigterm_ends", signalEnds<SIGTERM>},
     {"sigint_ends", signalEnds<SIGINT>},
     {"sighup_ends", signalEnds<SIGHUP>},
