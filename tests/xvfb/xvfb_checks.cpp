@@ -15,12 +15,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,11 +60,14 @@ std::string describe(const std::optional<Rect>& area) {
     return text.str();
 }
 
-// The game as it opens: its window mapped and its field drawn.
+// The game as it opens: its window mapped and its field drawn. `desktop` is more of the
+// program's environment, the desktop's theme for one.
 class Game {
   public:
-    Game(const std::string& program, int scale, bool windowManager)
-        : scale_(scale), session_(program, environment(scale), windowManager) {
+    Game(const std::string& program, int scale, bool windowManager,
+         const std::vector<std::string>& desktop = {})
+        : program_(program), scale_(scale),
+          session_(program, environment(scale, desktop), windowManager) {
         require(session_.ok(), session_.error());
         display_ = session_.display();
         const bool shown = pollUntil(AppearMs, [this] { return ended() || windowReady(); });
@@ -71,6 +77,10 @@ class Game {
     }
 
     int s(int logical) const { return logical * scale_; }
+    const std::string& program() const { return program_; }
+    int scale() const { return scale_; }
+    // The whole window as the screen shows it, menu bar and client area.
+    Pixels windowPixels() const { return capture(display_, geometry(display_, window_)); }
     Display* display() const { return display_; }
     Window window() const { return window_; }
     int menuBarHeight() const { return menuBar_; }
@@ -120,11 +130,11 @@ class Game {
     }
 
   private:
-    static std::vector<std::string> environment(int scale) {
-        if (scale == 1) {
-            return {};
+    static std::vector<std::string> environment(int scale, std::vector<std::string> desktop) {
+        if (scale != 1) {
+            desktop.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
         }
-        return {"QT_SCALE_FACTOR=" + std::to_string(scale)};
+        return desktop;
     }
 
     bool ended() { return !session_.programRunning(); }
@@ -168,6 +178,7 @@ class Game {
         return plain != 0 && shipPixels.at(ship.width / 2, ship.height / 2) != plain;
     }
 
+    std::string program_;
     int scale_;
     XSession session_;
     Display* display_ = nullptr;
@@ -195,6 +206,51 @@ void windowPlacement(Game& game) {
     for (std::uint32_t pixel : left.rgb) {
         require(pixel == 0, "the field's left border is not at the window's left edge");
     }
+}
+
+// A dark desktop: qt6ct's "darker" colour scheme with the Fusion style, in a
+// configuration folder of its own that goes with the check.
+class DarkDesktop {
+  public:
+    DarkDesktop() {
+        char folder[] = "/tmp/drovana-dark-desktop-XXXXXX";
+        require(mkdtemp(folder) != nullptr, "no folder for the desktop's configuration");
+        folder_ = folder;
+        require(mkdir((folder_ + "/qt6ct").c_str(), 0700) == 0, "cannot make " + folder_);
+        std::ofstream(file()) << "[Appearance]\n"
+                                 "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                                 "custom_palette=true\n"
+                                 "style=Fusion\n";
+    }
+    ~DarkDesktop() {
+        unlink(file().c_str());
+        rmdir((folder_ + "/qt6ct").c_str());
+        rmdir(folder_.c_str());
+    }
+    DarkDesktop(const DarkDesktop&) = delete;
+    DarkDesktop& operator=(const DarkDesktop&) = delete;
+
+    std::vector<std::string> environment() const {
+        return {"QT_QPA_PLATFORMTHEME=qt6ct", "XDG_CONFIG_HOME=" + folder_};
+    }
+
+  private:
+    std::string file() const { return folder_ + "/qt6ct/qt6ct.conf"; }
+    std::string folder_;
+};
+
+// The game window on a dark desktop shows every pixel, menu bar included, as on a light
+// one: its colours are the layout's, not the desktop's.
+void darkDesktopLooksTheSame(Game& light) {
+    const Pixels onLight = light.windowPixels();
+    const DarkDesktop desktop;
+    Game dark(light.program(), light.scale(), false, desktop.environment());
+    const Pixels onDark = dark.windowPixels();
+    require(onDark.area == onLight.area, "the window is " + describe(onDark.area) +
+                                             " on the dark desktop, " + describe(onLight.area) +
+                                             " on the light one");
+    require(onDark == onLight, "the dark desktop's window differs from the light one's in " +
+                                   describe(changedArea(onLight, onDark)));
 }
 
 // Under openbox, which honours the gravity a window asks for: the frame's outer corner at
@@ -389,6 +445,7 @@ struct Check {
 const Check Checks[] = {
     {"window_placement", windowPlacement},
     {"frame_on_screen", frameOnScreen, true},
+    {"dark_desktop_looks_the_same", darkDesktopLooksTheSame},
     {"ctrl_q_ends", ctrlQEnds},
     {"close_box_ends", closeBoxEnds},
     {"arrow_keys_move_ship", arrowKeysMoveShip},
