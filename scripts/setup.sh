@@ -22,6 +22,7 @@ test_packages=(
     weston openbox
     at-spi2-core python3-pyatspi dbus-daemon
     desktop-file-utils appstream lintian dpkg-dev file devscripts
+    locales-all
 )
 
 case "${1:-test}" in

@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs one script through drovana-script and compares what it prints with the expected
-# output kept beside it (NAME.expected); NAME.status, if present, holds the expected exit
-# status and NAME.stderr the expected standard error.
+# Runs one script through drovana-script and compares what it prints with what is kept
+# beside it: BASE.expected the standard output, BASE.status (if present) the exit status,
+# else 0, and BASE.stderr (if present) the standard error, else none at all. BASE is the
+# script without .script, or the third argument.
+# With UPDATE_EXPECTED=1 in the environment, BASE.expected (and BASE.stderr where present)
+# are rewritten from what the tool printed instead, for a reviewer to read in the diff.
 set -u
 tool=$1
 script=$2
-base=${script%.script}
+base=${3:-${script%.script}}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cd "$work"
-"$tool" "$script" >"$work/out" 2>"$work/err"
+"$tool" "$script" >"$work/out" 2>"$work/raw-err"
 status=$?
+# LeakSanitizer's list of the suppressions it used is the sanitizer build's, not the tool's.
+awk 'seen && $0 == "Suppressions used:" && last ~ /^-+$/ { cut = 1; exit }
+     seen { print last }
+     { last = $0; seen = 1 }
+     END { if (seen && !cut) print last }' "$work/raw-err" >"$work/err"
+
+if [ "${UPDATE_EXPECTED:-0}" = 1 ]; then
+    cp "$work/out" "$base.expected"
+    [ -f "$base.stderr" ] && cp "$work/err" "$base.stderr"
+fi
 
 expected_status=0
 [ -f "$base.status" ] && expected_status=$(cat "$base.status")
@@ -25,7 +38,11 @@ fi
 if ! diff -u "$base.expected" "$work/out"; then
     failed=1
 fi
-if [ -f "$base.stderr" ] && ! diff -u "$base.stderr" <(grep '^drovana-script' "$work/err"); then
+if [ -f "$base.stderr" ]; then
+    diff -u --label "$base.stderr" --label "standard error" "$base.stderr" "$work/err" || failed=1
+elif [ -s "$work/err" ]; then
+    echo "standard error, expected empty:"
+    cat "$work/err"
     failed=1
 fi
 exit $failed

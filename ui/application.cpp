@@ -36,9 +36,12 @@ void chooseOffscreenPlatform() {
     }
 }
 
-// Drops the offscreen platform's notes on what it cannot do (raise, size hints): expected there.
+// Drops the notes that say nothing about the game: the offscreen platform's on what it
+// cannot do (raise, size hints), expected there, and the notice that XDG_RUNTIME_DIR is not
+// set, which a script run without a desktop session always meets.
 void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.startsWith("This plugin does not support")) {
+    if (text.startsWith("This plugin does not support") ||
+        text.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) {
         return;
     }
     qt_message_output(type, context, text);

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <ctime>
 #include <stdexcept>
+#include <string>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -23,6 +24,14 @@ namespace ui {
 namespace {
 
 constexpr std::int64_t NsPerMs = 1'000'000;
+constexpr std::int64_t Never = INT64_MAX; // a deadline no clock reading reaches
+
+// A deadline one interval after `fromNs`; Never where that is past what the clock can hold,
+// which is exact, since the clock stops at LatestMs.
+std::int64_t deadlineAfter(std::int64_t fromNs, std::int64_t intervalNs) {
+    std::int64_t deadline = 0;
+    return __builtin_add_overflow(fromNs, intervalNs, &deadline) ? Never : deadline;
+}
 
 std::int64_t monotonicNs() {
     timespec now{};
@@ -86,7 +95,7 @@ void Scheduler::enable(Timer& timer) {
         return;
     }
     const std::int64_t enabledNs = nowNs();
-    timer.dueNs_ = enabledNs + timer.intervalMs_ * NsPerMs;
+    timer.dueNs_ = deadlineAfter(enabledNs, timer.intervalMs_ * NsPerMs);
     if (Observer* observer = detail::observer(); observer && real_) {
         observer->timerEnabled(timer.sequence_, timer.intervalMs_, originNs_ + enabledNs);
     }
@@ -128,11 +137,11 @@ void Scheduler::runDueTicks(std::int64_t limitNs) {
         const std::int64_t intervalNs = timer->intervalMs_ * NsPerMs;
         if (clock_ == Clock::Virtual) {
             virtualNowNs_ = dueNs;
-            timer->dueNs_ = dueNs + intervalNs;
+            timer->dueNs_ = deadlineAfter(dueNs, intervalNs);
         } else {
             // Late on the real clock: this tick fires once, the next keeps the phase.
             const std::int64_t missed = (limitNs - dueNs) / intervalNs;
-            timer->dueNs_ = dueNs + (missed + 1) * intervalNs;
+            timer->dueNs_ = deadlineAfter(dueNs, (missed + 1) * intervalNs);
             if (Observer* observer = detail::observer()) {
                 observer->timerTicked(timer->sequence_, timer->intervalMs_, monotonicNs());
             }
@@ -145,6 +154,9 @@ void Scheduler::advance(std::int64_t ms) {
     if (clock_ != Clock::Virtual) {
         throw std::logic_error("only the virtual clock can be advanced");
     }
+    if (ms < 0 || ms > LatestMs - nowMs()) {
+        throw std::out_of_range("the clock cannot go past " + std::to_string(LatestMs) + " ms");
+    }
     const std::int64_t targetNs = virtualNowNs_ + ms * NsPerMs;
     runDueTicks(targetNs);
     virtualNowNs_ = targetNs;
@@ -156,7 +168,7 @@ void Scheduler::armRealClock() {
     }
     std::int64_t earliest = -1;
     for (const Timer* timer : enabled_) {
-        if (earliest < 0 || timer->dueNs_ < earliest) {
+        if (timer->dueNs_ != Never && (earliest < 0 || timer->dueNs_ < earliest)) {
             earliest = timer->dueNs_;
         }
     }

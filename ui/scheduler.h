@@ -26,9 +26,14 @@ class Scheduler {
     // Milliseconds since the scheduler was made (virtual clock: exact, moved only by advance).
     std::int64_t nowMs() const;
 
+    // The latest time the clock can read, in milliseconds (about 292 years). A deadline
+    // beyond it is never reached: such a timer stays enabled and never ticks.
+    static constexpr std::int64_t LatestMs = INT64_MAX / 1'000'000;
+
     // Virtual clock only: delivers, in order of time, every tick due at or before now + ms,
     // then sets the clock to now + ms. Ticks due at the same moment run in the order the
-    // timers were made.
+    // timers were made. Throws std::out_of_range, changing nothing, when now + ms would be
+    // past LatestMs or ms is negative.
     void advance(std::int64_t ms);
 
     // The program is ending: no timer ticks again.

@@ -6,6 +6,7 @@
 #include "ui/observer.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
+#include "ui/png_file.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>
@@ -558,8 +559,9 @@ void Window::setAccessibleText(const AccessibleText& text, WindowRole role) {
     }
 }
 
-bool Window::saveClientShot(const std::string& path) const {
-    return widget_->surface().grab().save(QString::fromStdString(path), "PNG");
+std::string Window::saveClientShot(const std::string& path) const {
+    const QImage shot = widget_->surface().grab().toImage();
+    return detail::writePngFile(shot, QString::fromStdString(path)).toStdString();
 }
 
 } // namespace ui

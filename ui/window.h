@@ -68,8 +68,9 @@ class Window {
     // What a screen reader tells of the window itself, and what kind of window it is.
     void setAccessibleText(const AccessibleText& text, WindowRole role = WindowRole::Frame);
 
-    // A PNG of the client area at 15 twips per pixel; false if it could not be written.
-    bool saveClientShot(const std::string& path) const;
+    // Writes a PNG of the client area at 15 twips per pixel, whole or not at all; returns
+    // an empty text on success, else why it could not be written.
+    std::string saveClientShot(const std::string& path) const;
 
     const WindowLayout& layout() const { return layout_; }
     detail::WindowWidget& widget() const { return *widget_; }

@@ -1,102 +1,59 @@
 // SPDX-License-Identifier: MIT
 #include "script.h"
 
+#include "keys.h"
+#include "roster.h"
+#include "script_source.h"
 #include "state_dump.h"
+#include "words.h"
 
 #include "game/game_window.h"
 #include "ui/application.h"
 #include "ui/automation.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <charconv>
-#include <utility>
+#include <string>
+#include <variant>
 
 namespace script {
 
 namespace {
 
-std::string trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return "";
+// The one word a command takes: an error when there is none, or more than one.
+std::string_view onlyWord(std::string_view argument, std::string_view command,
+                          std::string_view what) {
+    const std::string_view word = trimBlanks(argument);
+    if (word.empty()) {
+        throw ScriptError(std::string(command) + " needs " + std::string(what));
     }
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
+    if (hasBlank(word)) {
+        throw ScriptError(std::string(command) + " takes one word, not " + quoted(word));
+    }
+    return word;
 }
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
+const WindowEntry& namedWindow(std::string_view name) {
+    const WindowEntry* window = findWindow(name);
+    if (!window) {
+        throw ScriptError("no such window " + quoted(name));
+    }
+    return *window;
 }
 
-// "word rest of line" split at the first blank.
-std::pair<std::string, std::string> splitWord(const std::string& text) {
-    const auto blank = text.find(' ');
-    if (blank == std::string::npos) {
-        return {text, ""};
+// The control of that name, of the expected kind, in its built window.
+template <typename Kind>
+Kind& builtControl(const game::GameWindow& game, std::string_view name, const char* kindName) {
+    const ControlEntry* entry = findControl(name);
+    if (!entry) {
+        throw ScriptError(std::string("no such ") + kindName + " " + quoted(name));
     }
-    return {text.substr(0, blank), text.substr(blank + 1)};
-}
-
-bool parseWhole(const std::string& text, long long& value) {
-    if (text.empty()) {
-        return false;
+    if (!entry->window.built(game)) {
+        throw ScriptError(std::string(entry->window.name) + " is not built");
     }
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-constexpr std::array<std::pair<const char*, int>, 8> KeyNames = {{
-    {"space", 32},
-    {"left", 37},
-    {"up", 38},
-    {"right", 39},
-    {"down", 40},
-    {"enter", 13},
-    {"escape", 27},
-    {"tab", 9},
-}};
-
-int parseKeyCode(const std::string& name) {
-    long long code = 0;
-    if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) && name.size() > 1) {
-        if (!parseWhole(name, code) || code < 1 || code > 254) {
-            throw ScriptError("key code out of range 1..254: " + name);
-        }
-        return int(code);
+    const Control found = entry->find(game);
+    if (!std::holds_alternative<Kind*>(found)) {
+        throw ScriptError(quoted(name) + " is not a " + kindName);
     }
-    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
-        return std::toupper(static_cast<unsigned char>(name[0]));
-    }
-    for (const auto& [keyName, keyCode] : KeyNames) {
-        if (lower(name) == keyName) {
-            return keyCode;
-        }
-    }
-    throw ScriptError("unknown key: " + name);
-}
-
-ui::KeyEvent parseKey(const std::string& text) {
-    ui::KeyEvent key;
-    std::string rest = text;
-    for (auto plus = rest.find('+'); plus != std::string::npos; plus = rest.find('+')) {
-        const std::string modifier = lower(rest.substr(0, plus));
-        if (modifier == "shift") {
-            key.shift = true;
-        } else if (modifier == "ctrl") {
-            key.ctrl = true;
-        } else if (modifier == "alt") {
-            key.alt = true;
-        } else {
-            throw ScriptError("unknown modifier: " + modifier);
-        }
-        rest = rest.substr(plus + 1);
-    }
-    key.keyCode = parseKeyCode(rest);
-    return key;
+    return *std::get<Kind*>(found);
 }
 
 } // namespace
@@ -104,24 +61,28 @@ ui::KeyEvent parseKey(const std::string& text) {
 Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)
     : application_(application), game_(game), out_(out) {}
 
-int Runner::run(std::istream& script, std::ostream& errors) {
+int Runner::run(ScriptSource& script, std::ostream& errors) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        try {
-            if (!runLine(trim(line))) {
+    try {
+        while (script.nextLine(line)) {
+            if (!runLine(trimBlanks(line))) {
                 out_ << "exit\n";
                 return 0;
             }
-        } catch (const ScriptError& error) {
-            out_.flush();
-            errors << "drovana-script: line " << number << ": " << error.what() << '\n';
-            return 2;
         }
+        return 0;
+    } catch (const ScriptError& error) {
+        out_.flush();
+        errors << "drovana-script: line " << script.lineNumber() << ": " << error.what() << '\n';
+    } catch (const ReadError& error) {
+        out_.flush();
+        errors << "drovana-script: line " << script.lineNumber() + 1
+               << ": cannot read the script: " << error.what() << '\n';
     }
-    return 0;
+    return 2;
 }
 
-bool Runner::runLine(const std::string& line) {
+bool Runner::runLine(std::string_view line) {
     if (line.empty() || line.front() == '#') {
         return true;
     }
@@ -139,113 +100,84 @@ bool Runner::runLine(const std::string& line) {
     } else if (command == "close") {
         close(argument);
     } else if (command == "dump") {
-        dumpState(out_, game_, application_.scheduler().nowMs());
+        dump(argument);
     } else if (command == "shot") {
         shot(argument);
     } else {
-        throw ScriptError("unknown command: " + command);
+        throw ScriptError("unknown command " + quoted(command));
     }
     application_.processPendingEvents();
     return !application_.ended();
 }
 
-void Runner::key(const std::string& argument) {
-    ui::pressKey(game_.frmMain, parseKey(trim(argument)));
+void Runner::key(std::string_view argument) {
+    ui::pressKey(game_.frmMain, parseKey(onlyWord(argument, "key", "a key")));
 }
 
-void Runner::menu(const std::string& caption) {
-    ui::MenuItem* item = game_.frmMain.menuBar().findByCaption(caption);
+void Runner::menu(std::string_view caption) {
+    ui::MenuItem* item = game_.frmMain.menuBar().findByCaption(std::string(caption));
     if (!item) {
-        throw ScriptError("no menu item reads \"" + caption + "\"");
+        throw ScriptError("no menu item reads " + quoted(caption));
     }
     item->choose();
 }
 
-void Runner::wait(const std::string& argument) {
+void Runner::wait(std::string_view argument) {
+    const std::string_view word = onlyWord(argument, "wait", "a number of milliseconds");
     long long ms = 0;
-    if (!parseWhole(trim(argument), ms) || ms < 0) {
-        throw ScriptError("wait takes a whole number of milliseconds: " + argument);
+    if (!parseWhole(word, ms) || ms < 0) {
+        throw ScriptError("wait takes a whole number of milliseconds, not " + quoted(word));
     }
-    application_.scheduler().advance(ms);
+    ui::Scheduler& clock = application_.scheduler();
+    if (ms > ui::Scheduler::LatestMs - clock.nowMs()) {
+        throw ScriptError("wait " + std::string(word) + " goes past the clock's end at " +
+                          std::to_string(ui::Scheduler::LatestMs) + " ms");
+    }
+    clock.advance(ms);
 }
 
-void Runner::click(const std::string& argument) {
-    const std::string control = trim(argument);
-    if (control == "frmAbout.cmdOk") {
-        const auto* about = game_.frmAbout();
-        if (!about || !about->built()) {
-            throw ScriptError("frmAbout is not built");
-        }
-        about->built()->cmdOk.click();
-    } else if (control == "frmSpeed.Command1") {
-        const auto* speed = game_.frmSpeed();
-        if (!speed || !speed->built()) {
-            throw ScriptError("frmSpeed is not built");
-        }
-        speed->built()->Command1.click();
-    } else {
-        throw ScriptError("no such button: " + control);
-    }
+void Runner::click(std::string_view argument) {
+    const std::string_view name = onlyWord(argument, "click", "a button");
+    builtControl<ui::PushButton>(game_, name, "button").click();
 }
 
-void Runner::type(const std::string& argument) {
-    const auto [control, text] = splitWord(argument);
-    if (control != "frmSpeed.txtSpeed") {
-        throw ScriptError("no such text box: " + control);
-    }
-    const auto* speed = game_.frmSpeed();
-    if (!speed || !speed->built()) {
-        throw ScriptError("frmSpeed is not built");
-    }
+void Runner::type(std::string_view argument) {
+    const auto [name, text] = splitWord(argument);
+    ui::TextBox& box = builtControl<ui::TextBox>(game_, name, "text box");
     if (text.empty()) {
         throw ScriptError("type needs a text");
     }
-    speed->built()->txtSpeed.typeText(text);
+    box.typeText(std::string(text));
 }
 
-void Runner::close(const std::string& argument) {
-    const std::string window = trim(argument);
-    if (window == "frmMain") {
-        game_.frmMain.pressCloseBox();
-    } else if (window == "frmIntro") {
-        if (!game_.frmIntro()) {
-            throw ScriptError("frmIntro was never made");
-        }
-        game_.frmIntro()->pressCloseBox();
-    } else if (window == "frmAbout") {
-        if (!game_.frmAbout()) {
-            throw ScriptError("frmAbout was never made");
-        }
-        game_.frmAbout()->pressCloseBox();
-    } else if (window == "frmSpeed") {
-        if (!game_.frmSpeed()) {
-            throw ScriptError("frmSpeed was never made");
-        }
-        game_.frmSpeed()->pressCloseBox();
-    } else {
-        throw ScriptError("no such window: " + window);
+void Runner::close(std::string_view argument) {
+    const WindowEntry& window = namedWindow(onlyWord(argument, "close", "a window"));
+    if (!window.made(game_)) {
+        throw ScriptError(std::string(window.name) + " was never made");
     }
+    window.pressCloseBox(game_);
 }
 
-void Runner::shot(const std::string& argument) {
-    const auto [window, path] = splitWord(trim(argument));
-    const ui::Window* target = nullptr;
-    if (window == "frmMain") {
-        target = &game_.frmMain;
-    } else if (window == "frmIntro" && game_.frmIntro() && game_.frmIntro()->built()) {
-        target = &game_.frmIntro()->built()->frmIntro;
-    } else if (window == "frmAbout" && game_.frmAbout() && game_.frmAbout()->built()) {
-        target = &game_.frmAbout()->built()->frmAbout;
-    } else if (window == "frmSpeed" && game_.frmSpeed() && game_.frmSpeed()->built()) {
-        target = &game_.frmSpeed()->built()->frmSpeed;
-    } else {
-        throw ScriptError("no built window " + window);
+void Runner::dump(std::string_view argument) {
+    if (!trimBlanks(argument).empty()) {
+        throw ScriptError("dump takes nothing after it, not " + quoted(trimBlanks(argument)));
+    }
+    dumpState(out_, game_, application_.scheduler().nowMs());
+}
+
+void Runner::shot(std::string_view argument) {
+    const auto [name, path] = splitWord(trimBlanks(argument));
+    const WindowEntry& window = namedWindow(name);
+    const ui::Window* built = window.built(game_);
+    if (!built) {
+        throw ScriptError(std::string(window.name) + " is not built");
     }
     if (path.empty()) {
         throw ScriptError("shot needs a path");
     }
-    if (!target->saveClientShot(path)) {
-        throw ScriptError("cannot write " + path);
+    const std::string failure = built->saveClientShot(std::string(path));
+    if (!failure.empty()) {
+        throw ScriptError("cannot write " + quoted(path) + ": " + failure);
     }
 }
 

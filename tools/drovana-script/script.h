@@ -2,10 +2,9 @@
 // Runs a script's commands against the real game window on the virtual clock.
 #pragma once
 
-#include <istream>
 #include <ostream>
 #include <stdexcept>
-#include <string>
+#include <string_view>
 
 namespace game {
 class GameWindow;
@@ -15,6 +14,8 @@ class Application;
 }
 
 namespace script {
+
+class ScriptSource;
 
 // A line that could not be understood or names something that does not exist.
 class ScriptError : public std::runtime_error {
@@ -26,19 +27,20 @@ class Runner {
   public:
     Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);
 
-    // Runs every line; returns the exit status (0, or 2 after an error on stderr).
-    int run(std::istream& script, std::ostream& errors);
+    // Runs every line; returns the exit status (0, or 2 after an error on `errors`).
+    int run(ScriptSource& script, std::ostream& errors);
 
   private:
     // Runs one line; returns false once the program has ended.
-    bool runLine(const std::string& line);
-    void key(const std::string& argument);
-    void menu(const std::string& caption);
-    void wait(const std::string& argument);
-    void click(const std::string& argument);
-    void type(const std::string& argument);
-    void close(const std::string& argument);
-    void shot(const std::string& argument);
+    bool runLine(std::string_view line);
+    void key(std::string_view argument);
+    void menu(std::string_view caption);
+    void wait(std::string_view argument);
+    void click(std::string_view argument);
+    void type(std::string_view argument);
+    void close(std::string_view argument);
+    void dump(std::string_view argument);
+    void shot(std::string_view argument);
 
     ui::Application& application_;
     game::GameWindow& game_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "state_dump.h"
 
+#include "roster.h"
+
 #include "game/game_window.h"
 
 #include <array>
@@ -40,6 +42,8 @@ void dumpTimer(std::ostream& out, const char* name, const ui::Timer& timer) {
     out << name << ".Enabled " << flag(timer.enabled()) << '\n';
 }
 
+} // namespace
+
 void dumpGameWindow(std::ostream& out, const game::GameWindow& g) {
     dumpSprite(out, "picShip", g.picShip);
     dumpSprite(out, "imgBomb1", g.imgBomb1);
@@ -66,7 +70,8 @@ void dumpGameWindow(std::ostream& out, const game::GameWindow& g) {
     out << "Bomb3Left " << formatTwips(g.Bomb3Left) << '\n';
 }
 
-void dumpIntroduction(std::ostream& out, const side_windows::IntroductionWindow& intro) {
+void dumpIntroduction(std::ostream& out, const game::GameWindow& game) {
+    const side_windows::IntroductionWindow& intro = *game.frmIntro();
     out << "frmIntro.Visible " << flag(intro.visible()) << '\n';
     out << "frmIntro.TalkIndex " << intro.TalkIndex << '\n';
     if (const auto* built = intro.built()) {
@@ -78,12 +83,14 @@ void dumpIntroduction(std::ostream& out, const side_windows::IntroductionWindow&
     }
 }
 
-void dumpAbout(std::ostream& out, const side_windows::AboutWindow& about) {
+void dumpAbout(std::ostream& out, const game::GameWindow& game) {
+    const side_windows::AboutWindow& about = *game.frmAbout();
     out << "frmAbout.Visible " << flag(about.visible()) << '\n';
 }
 
-void dumpDifficulty(std::ostream& out, const side_windows::DifficultyWindow& speed,
-                    const side_windows::Speed& setting) {
+void dumpDifficulty(std::ostream& out, const game::GameWindow& game) {
+    const side_windows::DifficultyWindow& speed = *game.frmSpeed();
+    const side_windows::Speed& setting = game.Speed;
     out << "frmSpeed.Visible " << flag(speed.visible()) << '\n';
     if (const auto* built = speed.built()) {
         out << "frmSpeed.txtSpeed.Text " << quoteText(built->txtSpeed.text()) << '\n';
@@ -91,19 +98,12 @@ void dumpDifficulty(std::ostream& out, const side_windows::DifficultyWindow& spe
     out << "Speed.DifficultyLevel " << setting.DifficultyLevel << '\n';
 }
 
-} // namespace
-
 void dumpState(std::ostream& out, const game::GameWindow& game, std::int64_t timeMs) {
     out << "time " << timeMs << '\n';
-    dumpGameWindow(out, game);
-    if (const auto* intro = game.frmIntro()) {
-        dumpIntroduction(out, *intro);
-    }
-    if (const auto* about = game.frmAbout()) {
-        dumpAbout(out, *about);
-    }
-    if (const auto* speed = game.frmSpeed()) {
-        dumpDifficulty(out, *speed, game.Speed);
+    for (const WindowEntry& window : windows()) {
+        if (window.made(game)) {
+            window.dump(out, game);
+        }
     }
     out << '\n';
 }

@@ -17,6 +17,13 @@ std::string formatTwips(float value);
 // A text in double quotes with \" and \\ escaped.
 std::string quoteText(const std::string& text);
 
+// Prints the state block: the time, then each window's lines.
 void dumpState(std::ostream& out, const game::GameWindow& game, std::int64_t timeMs);
+
+// The lines of one window, for a window whose object exists.
+void dumpGameWindow(std::ostream& out, const game::GameWindow& game);
+void dumpIntroduction(std::ostream& out, const game::GameWindow& game);
+void dumpAbout(std::ostream& out, const game::GameWindow& game);
+void dumpDifficulty(std::ostream& out, const game::GameWindow& game);
 
 } // namespace script

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "script_source.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <unistd.h>
+
+namespace script {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t ChunkBytes = 64 * 1024;
+
+} // namespace
+
+// Reads one more chunk into the buffer; false at the end of the script.
+bool ScriptSource::fill() {
+    std::array<char, ChunkBytes> chunk;
+    for (;;) {
+        const ssize_t got = read(fd_, chunk.data(), chunk.size());
+        if (got > 0) {
+            buffer_.append(chunk.data(), std::size_t(got));
+            return true;
+        }
+        if (got == 0) {
+            return false;
+        }
+        if (errno != EINTR) {
+            throw ReadError(std::strerror(errno));
+        }
+    }
+}
+
+bool ScriptSource::nextLine(std::string& line) {
+    if (ended_) {
+        return false;
+    }
+    // Searches only what arrived since the last look, so a long line is read in linear time.
+    std::size_t searched = start_;
+    std::size_t newline = buffer_.find('\n', searched);
+    while (newline == std::string::npos) {
+        searched = buffer_.size();
+        if (!fill()) {
+            ended_ = true;
+            break;
+        }
+        newline = buffer_.find('\n', searched);
+    }
+    if (ended_ && start_ == buffer_.size()) {
+        return false;
+    }
+    const std::size_t end = newline == std::string::npos ? buffer_.size() : newline;
+    line.assign(buffer_, start_, end - start_);
+    start_ = end + 1;
+    if (start_ >= buffer_.size()) {
+        buffer_.clear();
+        start_ = 0;
+    } else if (start_ > ChunkBytes) {
+        buffer_.erase(0, start_);
+        start_ = 0;
+    }
+    if (++lineNumber_ == 1 && std::string_view(line).starts_with(ByteOrderMark)) {
+        line.erase(0, ByteOrderMark.size());
+    }
+    return true;
+}
+
+} // namespace script

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The lines of a script, read from a file descriptor: a byte-order mark at the start is
+// skipped, a read error is an error rather than the end, and lines are counted without
+// limit.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace script {
+
+// The script could not be read on (a directory, a failing disk).
+class ReadError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScriptSource {
+  public:
+    // Reads from the descriptor, which stays open and belongs to the caller.
+    explicit ScriptSource(int fd) : fd_(fd) {}
+
+    // The next line without its newline; false once the script has ended. Throws
+    // ReadError, naming the cause, when the script cannot be read.
+    bool nextLine(std::string& line);
+
+    // The number of the line last given, from 1.
+    std::uint64_t lineNumber() const { return lineNumber_; }
+
+  private:
+    bool fill();
+
+    int fd_;
+    std::string buffer_;
+    std::size_t start_ = 0;
+    bool ended_ = false;
+    std::uint64_t lineNumber_ = 0;
+};
+
+} // namespace script
