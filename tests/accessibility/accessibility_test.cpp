@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reads the game's windows through Qt's accessibility interface, as a screen reader does:
 // every control has a name and a description, and the score is told as it changes.
-#include "tests/support/game_session.h"
+#include "tests/support/game_fixture.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>
@@ -43,7 +43,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { session_ = std::make_unique<tests::GameSession>(); }
+    void init() { session_ = std::make_unique<tests::GameFixture>(); }
     void cleanup() { session_.reset(); }
 
     void gameWindowIsNamed() {
@@ -176,7 +176,7 @@ class AccessibilityTest : public QObject {
     }
 
     game::GameWindow& game() { return session_->game(); }
-    std::unique_ptr<tests::GameSession> session_;
+    std::unique_ptr<tests::GameFixture> session_;
 };
 
 QTEST_APPLESS_MAIN(AccessibilityTest)

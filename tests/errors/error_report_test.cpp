@@ -65,12 +65,6 @@ class ErrorReportTest : public QObject {
         QCOMPARE(openMessages().size(), 1);
     }
 
-    void theIncrementIsNotStored() {
-        ui::Int16 score = 32767;
-        QVERIFY_THROWS_EXCEPTION(ui::RuntimeError, score = score.plusOne());
-        QCOMPARE(int(score), 32767);
-    }
-
   private:
     std::unique_ptr<ui::Application> application_;
 };

@@ -8,9 +8,9 @@
 #include "random_script.h"
 #include "state_invariants.h"
 
+#include "tests/support/script_run.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -18,29 +18,6 @@
 namespace {
 
 constexpr int CommandsPerSeed = 2500;
-
-struct ToolRun {
-    int exitCode = -1;
-    bool crashed = false;
-    QString output;
-    QString errors;
-};
-
-ToolRun runTool(const QString& scriptPath) {
-    QProcess tool;
-    tool.start(DROVANA_SCRIPT_TOOL, {scriptPath});
-    ToolRun run;
-    if (!tool.waitForFinished(120000)) {
-        tool.kill();
-        tool.waitForFinished();
-        run.crashed = true;
-    }
-    run.crashed = run.crashed || tool.exitStatus() != QProcess::NormalExit;
-    run.exitCode = tool.exitCode();
-    run.output = QString::fromUtf8(tool.readAllStandardOutput());
-    run.errors = QString::fromUtf8(tool.readAllStandardError());
-    return run;
-}
 
 bool writeFile(const QString& path, const QString& text) {
     QFile file(path);
@@ -86,32 +63,25 @@ void RandomPlayTest::statesStayReachable() {
     const RandomScript script(seed, CommandsPerSeed);
     qInfo("seed %u: %d commands", seed, CommandsPerSeed);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath("random.script");
     const QString text = prefixScript(script.commands(), script.commands().size()) + "menu Exit\n";
-    QVERIFY(writeFile(path, text));
-
-    const ToolRun first = runTool(path);
-    const ParsedRun parsed = parseRun(first.output);
+    const tests::ScriptRun first(text);
+    const tests::ParsedRun& parsed = first.parsed();
     const InvariantCheck check = checkRun(parsed, script);
     if (!check.ok) {
         reportFailure(seed, script.commands(), check.failingCommand, check.what);
         QFAIL(qPrintable(check.what));
     }
-    if (first.crashed || first.exitCode != 0 || first.errors.contains("drovana-script:")) {
-        const qsizetype done = parsed.dumps.size();
-        reportFailure(
-            seed, script.commands(), done,
-            QString("the tool stopped (exit %1): %2").arg(first.exitCode).arg(first.errors));
+    if (!first.ok()) {
+        reportFailure(seed, script.commands(), parsed.dumps.size(),
+                      "the tool stopped: " + first.error());
         QFAIL("the tool did not run the whole script");
     }
     QCOMPARE(parsed.dumps.size(), script.commands().size());
-    QVERIFY2(parsed.exited && first.output.endsWith("\nexit\n"), "Exit ends the run");
+    QVERIFY2(parsed.exited && first.output().endsWith("\nexit\n"), "Exit ends the run");
 
-    const ToolRun second = runTool(path);
-    if (second.output != first.output) {
-        const qsizetype differing = firstDifferingDump(parsed, parseRun(second.output));
+    const tests::ScriptRun second(text);
+    if (second.output() != first.output()) {
+        const qsizetype differing = tests::firstDifferingDump(parsed, second.parsed());
         reportFailure(seed, script.commands(), differing, "a second run printed otherwise");
         QFAIL("two runs of the same script differ");
     }

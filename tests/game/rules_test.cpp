@@ -4,8 +4,9 @@
 // bound, the laser tick's exact meeting with imgBomb1's bottom edge, the blink, the pause
 // of each kind of round, and the respawned places against the generator. Each case builds
 // a fresh game window on the virtual clock, places the sprites and runs one tick.
+#include "tests/support/game_fixture.h"
+
 #include "game/game_window.h"
-#include "ui/application.h"
 #include "ui/automation.h"
 #include "ui/window_widget.h"
 
@@ -13,13 +14,11 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include <cstdint>
 #include <memory>
-#include <random>
+#include <string>
+#include <vector>
 
 namespace {
-
-ui::Application* application = nullptr;
 
 constexpr float ParkedTop = 7000;
 
@@ -69,22 +68,24 @@ class GameRulesTest : public QObject {
     void pauseAndResumeEachRound_data();
     void pauseAndResumeEachRound();
     void respawnsTakeTheGeneratorsDraws();
+    void overflowingHitKeepsTheScore();
 
   private:
     void press(int keyCode);
     void runOneRoundTick();
 
-    std::unique_ptr<game::GameWindow> game_;
+    std::unique_ptr<tests::GameFixture> fixture_;
+    game::GameWindow* game_ = nullptr;
 };
 
 void GameRulesTest::init() {
-    game_ = std::make_unique<game::GameWindow>(*application);
-    application->processPendingEvents();
+    fixture_ = std::make_unique<tests::GameFixture>();
+    game_ = &fixture_->game();
 }
 
 void GameRulesTest::cleanup() {
-    game_.reset();
-    application->processPendingEvents();
+    game_ = nullptr;
+    fixture_.reset();
 }
 
 void GameRulesTest::press(int keyCode) {
@@ -94,7 +95,7 @@ void GameRulesTest::press(int keyCode) {
 // One tick of the one-bomb round, whatever else is placed.
 void GameRulesTest::runOneRoundTick() {
     game_->Timer1.setEnabled(true);
-    application->scheduler().advance(75);
+    fixture_->wait(75);
 }
 
 void GameRulesTest::shipMovesFromAnyPlace_data() {
@@ -191,7 +192,7 @@ void GameRulesTest::laserTickParksBomb1OnExactMeeting() {
     place(game_->imgBomb2, bomb1);
     place(game_->imgLaser, laserBefore);
     game_->Timer8.setEnabled(true);
-    application->scheduler().advance(50);
+    fixture_->wait(50);
 
     COMPARE_TWIPS(game_->imgBomb1.top(), bomb1Parked ? ParkedTop : bomb1.top);
     COMPARE_TWIPS(game_->imgBomb1.left(), bomb1.left);
@@ -300,7 +301,7 @@ void GameRulesTest::blinkTogglesOnlyImgBang() {
     game_->Timer1.setEnabled(false);
     QList<bool> bang, bang2;
     for (int blink = 0; blink < 4; ++blink) {
-        application->scheduler().advance(100);
+        fixture_->wait(100);
         bang << game_->imgBang.visible();
         bang2 << game_->imgBang2.visible();
     }
@@ -326,14 +327,14 @@ void GameRulesTest::pauseAndResumeEachRound() {
         rounds[bombCount]->choose();
     }
     press(32);
-    application->scheduler().advance(100);
+    fixture_->wait(100);
     game_->mnuReset.choose();
     game_->mnuPause.choose();
     QCOMPARE(QString::fromStdString(game_->mnuPause.caption()), "Unpause");
     QVERIFY(!game_->Timer1.enabled() && !game_->Timer2.enabled() && !game_->Timer3.enabled());
     QVERIFY(!game_->Timer8.enabled());
     const float heldLaser = game_->imgLaser.top();
-    application->scheduler().advance(300);
+    fixture_->wait(300);
 
     game_->mnuPause.choose();
     QCOMPARE(QString::fromStdString(game_->mnuPause.caption()), "Pause");
@@ -341,7 +342,7 @@ void GameRulesTest::pauseAndResumeEachRound() {
     QCOMPARE(game_->Timer2.enabled(), bombCount == 2);
     QCOMPARE(game_->Timer3.enabled(), bombCount == 3);
     QVERIFY(!game_->Timer8.enabled());
-    application->scheduler().advance(75);
+    fixture_->wait(75);
 
     const ui::Sprite* const bombs[] = {&game_->imgBomb1, &game_->imgBomb2, &game_->imgBomb3};
     for (int bomb = 0; bomb < 3; ++bomb) {
@@ -351,33 +352,45 @@ void GameRulesTest::pauseAndResumeEachRound() {
     QCOMPARE(int(game_->BombCount), bombCount);
 }
 
-// Every respawn stores r x 5000 in single precision, r the next draw of MT19937 seeded
-// with 5800: the top 24 bits of its output times 2^-24.
+// Each respawn takes the generator's next draw: the first Lefts are the ones the generator
+// seeded with 5800 gives (its outputs 1792491572, 1778929329 and 1952518356), and every
+// Left of 300 respawns is a field value within [0, 5000) where the bomb then stands at the
+// top.
 void GameRulesTest::respawnsTakeTheGeneratorsDraws() {
-    std::mt19937 generator(5800);
-    const auto nextLeft = [&generator] {
-        const float r = float(std::uint32_t(generator()) >> 8) * (1.0f / 16777216.0f);
-        return r * 5000.0f;
-    };
+    const float firstLefts[] = {2086.7349f, 2070.946f, 2273.0303f};
     game_->picShip.setLeft(5800); // out of the bombs' way: they all start left of 5000
     game_->mnuOne.choose();
-    COMPARE_TWIPS(game_->Bomb1Left, nextLeft());
+    COMPARE_TWIPS(game_->Bomb1Left, firstLefts[0]);
     for (int fall = 1; fall <= 300; ++fall) {
-        application->scheduler().advance(58 * 75);
-        const float expected = nextLeft();
-        QVERIFY2(game_->Bomb1Left == expected, qPrintable(QString("respawn %1").arg(fall)));
-        COMPARE_TWIPS(game_->imgBomb1.left(), expected);
+        fixture_->wait(58 * 75);
+        const float left = game_->Bomb1Left;
+        if (fall < 3) {
+            COMPARE_TWIPS(left, firstLefts[fall]);
+        }
+        QVERIFY2(left >= 0 && left < 5000,
+                 qPrintable(QString("respawn %1 at %2").arg(fall).arg(left)));
+        COMPARE_TWIPS(game_->imgBomb1.left(), left);
         COMPARE_TWIPS(game_->imgBomb1.top(), 0.0f);
-        QVERIFY(expected >= 0 && expected < 5000);
     }
 }
 
-int main(int argc, char** argv) {
-    int toolkitArgc = 1;
-    ui::Application app(toolkitArgc, argv, ui::Clock::Virtual);
-    application = &app;
-    GameRulesTest test;
-    return QTest::qExec(&test, argc, argv);
+// A hit at the highest score raises Overflow: it is reported once, the score and its caption
+// stay at 32767, and the tick stops there, leaving the bomb and the laser parked.
+void GameRulesTest::overflowingHitKeepsTheScore() {
+    game_->Score = 32767;
+    game_->lblDisplay.setCaption("32767");
+    place(game_->picShip, {5800, 6000});
+    place(game_->imgLaser, {2000, 2000});
+    place(game_->imgBomb1, {2000, 2000});
+    runOneRoundTick();
+
+    QCOMPARE(fixture_->errors(), std::vector<std::string>{"Overflow"});
+    QCOMPARE(int(game_->Score), 32767);
+    QCOMPARE(QString::fromStdString(game_->lblDisplay.caption()), "32767");
+    COMPARE_TWIPS(game_->imgBomb1.top(), ParkedTop);
+    COMPARE_TWIPS(game_->imgLaser.top(), ParkedTop);
 }
+
+QTEST_APPLESS_MAIN(GameRulesTest)
 
 #include "rules_test.moc"

@@ -5,7 +5,7 @@
 
 namespace {
 
-using State = QHash<QString, QString>;
+using tests::State;
 
 double number(const State& state, const QString& name) {
     return state.value(name).toDouble();
@@ -171,31 +171,7 @@ class StateChecker {
 
 } // namespace
 
-ParsedRun parseRun(const QString& output) {
-    ParsedRun run;
-    State block;
-    QStringList errors;
-    for (const QString& line : output.split('\n')) {
-        if (line == "exit") {
-            run.exited = true;
-        } else if (line.startsWith("error ")) {
-            errors << line;
-        } else if (line.isEmpty()) {
-            if (!block.isEmpty()) {
-                run.dumps << block;
-                run.errorsBefore << errors;
-                block.clear();
-                errors.clear();
-            }
-        } else {
-            const qsizetype blank = line.indexOf(' ');
-            block.insert(line.left(blank), line.mid(blank + 1));
-        }
-    }
-    return run;
-}
-
-InvariantCheck checkRun(const ParsedRun& run, const RandomScript& script) {
+InvariantCheck checkRun(const tests::ParsedRun& run, const RandomScript& script) {
     StateChecker checker;
     for (qsizetype i = 0; i < run.dumps.size() && i < script.expected().size(); ++i) {
         const QString broken =
@@ -205,14 +181,4 @@ InvariantCheck checkRun(const ParsedRun& run, const RandomScript& script) {
         }
     }
     return {};
-}
-
-qsizetype firstDifferingDump(const ParsedRun& a, const ParsedRun& b) {
-    const qsizetype common = std::min(a.dumps.size(), b.dumps.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (a.dumps[i] != b.dumps[i] || a.errorsBefore[i] != b.errorsBefore[i]) {
-            return i;
-        }
-    }
-    return common;
 }

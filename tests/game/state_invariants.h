@@ -6,18 +6,9 @@
 
 #include "random_script.h"
 
-#include <QHash>
-#include <QList>
+#include "tests/support/dump_parser.h"
+
 #include <QString>
-#include <QStringList>
-
-struct ParsedRun {
-    QList<QHash<QString, QString>> dumps;
-    QList<QStringList> errorsBefore; // the `error` lines printed before each dump
-    bool exited = false;             // the tool printed `exit`: the program ended
-};
-
-ParsedRun parseRun(const QString& output);
 
 struct InvariantCheck {
     bool ok = true;
@@ -25,7 +16,4 @@ struct InvariantCheck {
     QString what;
 };
 
-InvariantCheck checkRun(const ParsedRun& run, const RandomScript& script);
-
-// The index of the first dump that differs between two runs (or the shorter one's length).
-qsizetype firstDifferingDump(const ParsedRun& a, const ParsedRun& b);
+InvariantCheck checkRun(const tests::ParsedRun& run, const RandomScript& script);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What the scripts cannot see of the side windows: where the keyboard focus is when a
 // window opens and where Tab takes it, and that showing a window again brings back the one
-// window it built, until the close box destroys it.
-#include "side_windows/about_window.h"
-#include "side_windows/difficulty_window.h"
-#include "side_windows/introduction_window.h"
-#include "ui/application.h"
+// window it built, until the close box destroys it. The side windows are the game's own,
+// made by its menu items.
+#include "tests/support/game_fixture.h"
+
 #include "ui/automation.h"
 #include "ui/window_widget.h"
 
@@ -13,6 +12,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -54,10 +54,10 @@ SideWindow driverOf(side_windows::DifficultyWindow& window) {
 class SideWindowsLifeTest : public QObject {
     Q_OBJECT
 
-  public:
-    explicit SideWindowsLifeTest(ui::Application& application) : application_(application) {}
-
   private slots:
+    void init() { fixture_ = std::make_unique<tests::GameFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
     void aboutOpensWithOkFocusedAndTakesItBackWhenShownAgain();
     void difficultyOpensWithTextBoxFocusedAndTabReachesOk();
     void showingAgainKeepsTheBuiltWindow_data();
@@ -67,33 +67,42 @@ class SideWindowsLifeTest : public QObject {
     void keysPressTheFocusedOk();
 
   private:
+    game::GameWindow& game() { return fixture_->game(); }
     // Lets the window system deliver what showing and activating a window queued.
-    void settle() { application_.processPendingEvents(); }
-    ui::Application& application_;
+    void settle() { fixture_->settle(); }
+    // The side window's object, made (and its window shown) by its menu item.
+    side_windows::IntroductionWindow& introduction() {
+        game().mnuIntro.choose();
+        return *game().frmIntro();
+    }
+    side_windows::AboutWindow& about() {
+        game().mnuAbout.choose();
+        return *game().frmAbout();
+    }
+    side_windows::DifficultyWindow& difficulty() {
+        game().mnuSpeed.choose();
+        return *game().frmSpeed();
+    }
+
+    std::unique_ptr<tests::GameFixture> fixture_;
 };
 
 void SideWindowsLifeTest::aboutOpensWithOkFocusedAndTakesItBackWhenShownAgain() {
-    side_windows::AboutWindow about;
-    about.Show();
+    side_windows::AboutWindow& box = about();
     settle();
-    QVERIFY2(about.built()->cmdOk.hasFocus(), "Ok holds the focus when the about box opens");
+    QVERIFY2(box.built()->cmdOk.hasFocus(), "Ok holds the focus when the about box opens");
 
-    side_windows::Speed speed;
-    side_windows::DifficultyWindow other(speed);
-    other.Show();
+    difficulty();
     settle();
-    QVERIFY(!about.built()->cmdOk.hasFocus());
-    about.Show();
+    QVERIFY(!box.built()->cmdOk.hasFocus());
+    about();
     settle();
-    QVERIFY2(about.built()->cmdOk.hasFocus(), "showing the shown about box activates it");
+    QVERIFY2(box.built()->cmdOk.hasFocus(), "showing the shown about box activates it");
 }
 
 void SideWindowsLifeTest::difficultyOpensWithTextBoxFocusedAndTabReachesOk() {
-    side_windows::Speed speed;
-    side_windows::DifficultyWindow difficulty(speed);
-    difficulty.Show();
+    const auto& built = *difficulty().built();
     settle();
-    const auto& built = *difficulty.built();
     QVERIFY2(built.txtSpeed.hasFocus(), "the player can type at once");
 
     // The window object lends its built window read-only; a key press is the player's act.
@@ -104,19 +113,17 @@ void SideWindowsLifeTest::difficultyOpensWithTextBoxFocusedAndTabReachesOk() {
 // The box has no length limit (a line edit's own is 32767 characters); a megabyte pasted
 // stays whole, "Ok" takes it without changing the level, and the game goes on.
 void SideWindowsLifeTest::aMegabytePastedIsKeptWhole() {
-    side_windows::Speed speed;
-    speed.DifficultyLevel = 4;
-    side_windows::DifficultyWindow difficulty(speed);
-    difficulty.Show();
+    game().Speed.DifficultyLevel = 4;
+    side_windows::DifficultyWindow& window = difficulty();
     const std::string megabyte(1 << 20, '7');
-    difficulty.built()->txtSpeed.typeText(megabyte);
-    difficulty.built()->txtSpeed.typeText("x");
-    QCOMPARE(difficulty.built()->txtSpeed.text().size(), megabyte.size() + 1);
-    difficulty.built()->Command1.click();
-    QVERIFY(!difficulty.visible());
-    QCOMPARE(int(speed.DifficultyLevel), 4);
-    difficulty.Show();
-    QCOMPARE(difficulty.built()->txtSpeed.text().size(), megabyte.size() + 1);
+    window.built()->txtSpeed.typeText(megabyte);
+    window.built()->txtSpeed.typeText("x");
+    QCOMPARE(window.built()->txtSpeed.text().size(), megabyte.size() + 1);
+    window.built()->Command1.click();
+    QVERIFY(!window.visible());
+    QCOMPARE(int(game().Speed.DifficultyLevel), 4);
+    difficulty();
+    QCOMPARE(window.built()->txtSpeed.text().size(), megabyte.size() + 1);
 }
 
 void SideWindowsLifeTest::showingAgainKeepsTheBuiltWindow_data() {
@@ -128,13 +135,9 @@ void SideWindowsLifeTest::showingAgainKeepsTheBuiltWindow_data() {
 
 void SideWindowsLifeTest::showingAgainKeepsTheBuiltWindow() {
     QFETCH(QString, window);
-    side_windows::Speed speed;
-    side_windows::IntroductionWindow introduction(application_.scheduler());
-    side_windows::AboutWindow about;
-    side_windows::DifficultyWindow difficulty(speed);
-    const SideWindow side = window == "introduction" ? driverOf(introduction)
-                            : window == "about"      ? driverOf(about)
-                                                     : driverOf(difficulty);
+    const SideWindow side = window == "introduction" ? driverOf(introduction())
+                            : window == "about"      ? driverOf(about())
+                                                     : driverOf(difficulty());
 
     side.show();
     const void* const first = side.built();
@@ -173,35 +176,28 @@ void SideWindowsLifeTest::keysPressTheFocusedOk() {
     QFETCH(QString, window);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    side_windows::Speed speed;
-    side_windows::AboutWindow about;
-    side_windows::DifficultyWindow difficulty(speed);
-    const SideWindow side = window == "about" ? driverOf(about) : driverOf(difficulty);
-    side.show();
+    const SideWindow side = window == "about" ? driverOf(about()) : driverOf(difficulty());
     settle();
     const ui::Window* shown = nullptr;
     if (window == "difficulty") {
-        difficulty.built()->txtSpeed.typeText("3");
-        shown = &difficulty.built()->frmSpeed;
+        const auto& built = *game().frmSpeed()->built();
+        built.txtSpeed.typeText("3");
+        shown = &built.frmSpeed;
         ui::pressKey(const_cast<ui::Window&>(*shown), {.keyCode = TabKey}); // to Ok
-        QVERIFY(difficulty.built()->Command1.hasFocus());
+        QVERIFY(built.Command1.hasFocus());
     } else {
-        shown = &about.built()->frmAbout;
-        QVERIFY(about.built()->cmdOk.hasFocus());
+        shown = &game().frmAbout()->built()->frmAbout;
+        QVERIFY(game().frmAbout()->built()->cmdOk.hasFocus());
     }
     QWidget& widget = shown->widget();
     QApplication::setActiveWindow(&widget);
     QTest::keyClick(widget.focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY2(!side.visible(), "the key pressed Ok, which hides the window");
     if (window == "difficulty") {
-        QCOMPARE(int(speed.DifficultyLevel), 3);
+        QCOMPARE(int(game().Speed.DifficultyLevel), 3);
     }
 }
 
-int main(int argc, char** argv) {
-    ui::Application application(argc, argv, ui::Clock::Virtual);
-    SideWindowsLifeTest test(application);
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_APPLESS_MAIN(SideWindowsLifeTest)
 
 #include "side_windows_life_test.moc"

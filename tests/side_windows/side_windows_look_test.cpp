@@ -3,7 +3,7 @@
 // the introduction's rule and its one line of red text, the about box's heading, paragraph
 // and button, and the difficulty window's emblems, centred invitation, text box and
 // picture button. Read from the pixels the windows paint.
-#include "tests/support/game_session.h"
+#include "tests/support/game_fixture.h"
 #include "ui/palette.h"
 #include "ui/window_widget.h"
 
@@ -55,7 +55,7 @@ class SideWindowsLookTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { session_ = std::make_unique<tests::GameSession>(); }
+    void init() { session_ = std::make_unique<tests::GameFixture>(); }
     void cleanup() { session_.reset(); }
 
     void introductionShowsOneRedLineUnderItsRule() {
@@ -126,7 +126,7 @@ class SideWindowsLookTest : public QObject {
     void difficultyPicturesAtTwiceTheSize() {
         session_.reset();
         qputenv("QT_SCALE_FACTOR", "2");
-        session_ = std::make_unique<tests::GameSession>();
+        session_ = std::make_unique<tests::GameFixture>();
         qunsetenv("QT_SCALE_FACTOR");
         game().mnuSpeed.choose();
         const QImage image = paintedClientArea(game().frmSpeed()->built()->frmSpeed);
@@ -156,7 +156,7 @@ class SideWindowsLookTest : public QObject {
     }
 
     game::GameWindow& game() { return session_->game(); }
-    std::unique_ptr<tests::GameSession> session_;
+    std::unique_ptr<tests::GameFixture> session_;
 };
 
 QTEST_APPLESS_MAIN(SideWindowsLookTest)

@@ -2,7 +2,7 @@
 // One face and size for everything a window shows in its default font (labels, buttons,
 // the text box, the menu bar and its menus), whatever font the desktop has, and every text
 // in that font fitting the box laid out for it.
-#include "tests/support/game_session.h"
+#include "tests/support/game_fixture.h"
 #include "ui/palette.h"
 #include "ui/window_widget.h"
 
@@ -31,7 +31,7 @@ class DefaultFontTest : public QObject {
   private slots:
     void init() {
         // A desktop whose own font is another face and much larger.
-        session_ = std::make_unique<tests::GameSession>();
+        session_ = std::make_unique<tests::GameFixture>();
         QApplication::setFont(QFont("DejaVu Sans", 14));
         game().mnuIntro.choose();
         game().mnuAbout.choose();
@@ -82,7 +82,7 @@ class DefaultFontTest : public QObject {
 
   private:
     game::GameWindow& game() { return session_->game(); }
-    std::unique_ptr<tests::GameSession> session_;
+    std::unique_ptr<tests::GameFixture> session_;
 };
 
 QTEST_APPLESS_MAIN(DefaultFontTest)

@@ -2,7 +2,7 @@
 // Every window on a light and on a dark desktop (qt6ct's "darker" scheme): the same pixels
 // on both, the layout's colours whatever the theme, and every text readable against what
 // it is drawn on, the menu bar, its menus, the buttons and the text box included.
-#include "tests/support/game_session.h"
+#include "tests/support/game_fixture.h"
 #include "ui/automation.h"
 #include "ui/window_widget.h"
 
@@ -89,7 +89,7 @@ struct Looks {
 };
 
 // The ship 14 steps left puts the laser under the first bomb of a round.
-void scoreAHit(tests::GameSession& session) {
+void scoreAHit(tests::GameFixture& session) {
     game::GameWindow& game = session.game();
     for (int i = 0; i < 14; ++i) {
         ui::pressKey(game.frmMain, {.keyCode = 37});
@@ -100,7 +100,7 @@ void scoreAHit(tests::GameSession& session) {
 }
 
 Looks lookAtEveryWindow() {
-    tests::GameSession session;
+    tests::GameFixture session;
     game::GameWindow& game = session.game();
     game.mnuIntro.choose();
     game.mnuAbout.choose();

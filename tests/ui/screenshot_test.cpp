@@ -4,13 +4,15 @@
 // view, the drawing order (buildings over bombs, the ship over everything, imgBang over
 // imgBang2), the field's outline and the score labels.
 #include "pixels.h"
-#include "script_run.h"
+#include "tests/support/script_run.h"
 
 #include <QTest>
 
 #include <map>
 #include <memory>
 #include <utility>
+
+using tests::ScriptRun;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+namespace tests {
+
 namespace {
 
 constexpr int ToolTimeoutMs = 120'000; // a bound for a hung tool, not a measure of speed
@@ -41,33 +43,13 @@ ScriptRun::ScriptRun(const QString& script, int scale) {
         error_ = QStringLiteral("drovana-script did not finish");
         return;
     }
-    const QString errors = QString::fromUtf8(tool.readAllStandardError());
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        error_ = QStringLiteral("drovana-script ended with status %1:\n%2")
-                     .arg(tool.exitCode())
-                     .arg(errors);
-        return;
-    }
-    parseDumps(QString::fromUtf8(tool.readAllStandardOutput()));
-}
-
-void ScriptRun::parseDumps(const QString& output) {
-    QHash<QString, QString> block;
-    for (const QString& line : output.split('\n')) {
-        if (line.isEmpty()) {
-            if (!block.isEmpty()) {
-                dumps_.append(block);
-                block.clear();
-            }
-            continue;
-        }
-        const qsizetype blank = line.indexOf(' ');
-        if (blank > 0) {
-            block.insert(line.left(blank), line.mid(blank + 1));
-        }
-    }
-    if (!block.isEmpty()) {
-        dumps_.append(block);
+    exitCode_ = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    output_ = QString::fromUtf8(tool.readAllStandardOutput());
+    errors_ = QString::fromUtf8(tool.readAllStandardError());
+    parsed_ = parseRun(output_);
+    if (exitCode_ != 0 || errors_.contains(QStringLiteral("drovana-script:"))) {
+        error_ =
+            QStringLiteral("drovana-script ended with status %1:\n%2").arg(exitCode_).arg(errors_);
     }
 }
 
@@ -77,8 +59,10 @@ QImage ScriptRun::shot(const QString& name) const {
 }
 
 QString ScriptRun::value(int dump, const QString& name) const {
-    if (dump < 0 || dump >= dumps_.size()) {
+    if (dump < 0 || dump >= parsed_.dumps.size()) {
         return {};
     }
-    return dumps_.at(dump).value(name);
+    return parsed_.dumps.at(dump).value(name);
 }
+
+} // namespace tests
