@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ class SchedulerTest : public QObject {
     void ticks_data();
     void ticks();
     void clockMovesOnlyWhenAdvanced();
+    void clockStopsAtItsEnd();
 };
 
 void SchedulerTest::ticks_data() {
@@ -210,6 +212,15 @@ void SchedulerTest::ticks_data() {
                b.scheduler().advance(1000);
            })
         << "A@100";
+
+    // The clock holds LatestMs exactly; a deadline past it is never reached, without a wrap.
+    QTest::newRow("near the clock's end: on time, and no tick whose deadline lies past it")
+        << QList<int>{1000} << Scenario([](Bench& b) {
+               b.scheduler().advance(ui::Scheduler::LatestMs - 1500);
+               b.timer('A').setEnabled(true);
+               b.scheduler().advance(1500);
+           })
+        << QString("A@%1").arg(ui::Scheduler::LatestMs - 500);
 }
 
 void SchedulerTest::ticks() {
@@ -233,6 +244,20 @@ void SchedulerTest::clockMovesOnlyWhenAdvanced() {
     bench.scheduler().advance(49);
     QCOMPARE(bench.scheduler().nowMs(), 149);
     QCOMPARE(bench.log(), QString("A@75"));
+}
+
+// A wait that would carry the clock past its end, or back, is refused and changes nothing.
+void SchedulerTest::clockStopsAtItsEnd() {
+    Bench bench({75});
+    bench.scheduler().advance(ui::Scheduler::LatestMs - 10);
+    bench.timer('A').setEnabled(true);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, bench.scheduler().advance(11));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, bench.scheduler().advance(-1));
+    QCOMPARE(bench.scheduler().nowMs(), ui::Scheduler::LatestMs - 10);
+    bench.scheduler().advance(10);
+    QCOMPARE(bench.scheduler().nowMs(), ui::Scheduler::LatestMs);
+    QCOMPARE(bench.log(), QString());
+    QVERIFY(bench.timer('A').enabled());
 }
 
 QTEST_APPLESS_MAIN(SchedulerTest)
