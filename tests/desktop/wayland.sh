@@ -7,49 +7,15 @@
 # from the client's own protocol log (WAYLAND_DEBUG). Waits are bounded polls.
 set -u
 program=$1
-work=$(mktemp -d)
-chmod 700 "$work"
-weston_pid=
-game_pid=
-
-stop() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-cleanup() {
-    stop "$game_pid"
-    stop "$weston_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "$*"
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; }
-    done
-    exit 1
-}
-
-poll() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=../support/background.sh
+source "$(dirname "$0")/../support/background.sh"
 
 # The compositor, on a socket of its own in a runtime folder of its own.
 export XDG_RUNTIME_DIR=$work
 export WAYLAND_DISPLAY=drovana-test
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
     --width=1024 --height=768 >"$work/weston.log" 2>&1 &
-weston_pid=$!
+server_pid=$!
 socket_ready() { [ -S "$work/$WAYLAND_DISPLAY" ]; }
 poll 30 socket_ready || fail "weston did not open its socket"
 

@@ -9,45 +9,11 @@
 set -u
 program=$1
 desktop_entry=$2
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-
-stop() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-cleanup() {
-    stop "$game_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "$*"
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
-    done
-    exit 1
-}
-
-# Polls COMMAND every 0.1 s, up to SECONDS, until it succeeds.
-poll() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=../support/background.sh
+source "$(dirname "$0")/../support/background.sh"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+server_pid=$!
 display_ready() { grep -q '^[0-9]' "$work/display"; }
 poll 20 display_ready || fail "Xvfb gave no display"
 export DISPLAY=":$(head -n1 "$work/display")"
