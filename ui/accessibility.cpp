@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility.h"
 
+#include "ui/picture_box_widget.h"
+#include "ui/pixels.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>

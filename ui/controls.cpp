@@ -3,16 +3,100 @@
 
 #include "ui/accessibility.h"
 #include "ui/errors.h"
-#include "ui/window_widget.h"
+#include "ui/palette.h"
+#include "ui/picture_box_widget.h"
+#include "ui/picture_cache.h"
+#include "ui/pixels.h"
+#include "ui/surface.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <limits>
 
 namespace ui {
 
-Sprite::Sprite(Picture picture, Box box, bool stretched, detail::SpriteView* view)
-    : picture_(picture), box_(box), stretched_(stretched), view_(view) {}
+namespace detail {
+
+// A push button's toolkit side: its button, a plain push button or, with a picture, a tool
+// button that lays the picture out above the caption. It lives as a child of the button, and
+// makes Enter and the keypad's Enter press the focused button, as Space does: what every
+// desktop does for a focused button, which Qt keeps to buttons in dialogs.
+class ButtonHandle : public QObject {
+  public:
+    explicit ButtonHandle(QAbstractButton* button) : QObject(button), button_(*button) {
+        button->installEventFilter(this);
+    }
+    QAbstractButton& button() const { return button_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        button_.click();
+        return true;
+    }
+
+  private:
+    QAbstractButton& button_;
+};
+
+// A one-line text box that takes whatever is typed or pasted, without a limit on its length.
+class TextBoxWidget : public QLineEdit {
+  public:
+    TextBoxWidget(QWidget* surface, const Box& box) : QLineEdit(surface) {
+        setGeometry(pixelRect(box));
+        setMaxLength(std::numeric_limits<int>::max());
+    }
+};
+
+namespace {
+
+QAbstractButton* makeButton(QWidget* surface, const ButtonLayout& layout) {
+    QAbstractButton* button = nullptr;
+    if (layout.picture) {
+        auto* tool = new QToolButton(surface);
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // Both drawings: the button shows the one made for its screen's device pixels.
+        QIcon icon(pictureCache().pixmap(*layout.picture, 1));
+        icon.addPixmap(pictureCache().pixmap(*layout.picture, 2));
+        tool->setIcon(icon);
+        const PictureSize size = pictureSize(*layout.picture);
+        tool->setIconSize(QSize(size.width, size.height));
+        button = tool;
+    } else {
+        button = new QPushButton(surface);
+    }
+    button->setText(QString::fromStdString(layout.caption));
+    button->setGeometry(pixelRect(layout.box));
+    button->setFocusPolicy(Qt::StrongFocus);
+    if (layout.background) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, toQColor(*layout.background));
+        button->setPalette(palette);
+        button->setAutoFillBackground(true);
+    }
+    return button;
+}
+
+} // namespace
+
+} // namespace detail
+
+// ---- sprites and the picture box ----
+
+Sprite::Sprite(Picture picture, Box box, bool stretched, detail::Surface& surface)
+    : picture_(picture), box_(box), stretched_(stretched), surface_(surface) {}
 
 void Sprite::setLeft(Twips left) {
     const Box before = box_;
@@ -31,24 +115,44 @@ void Sprite::setVisible(bool visible) {
         return;
     }
     visible_ = visible;
-    view_->spriteShown(*this);
+    shown();
 }
 
 void Sprite::setAccessibleText(AccessibleText text) {
     accessible_ = std::move(text);
-    view_->spriteDescribed(*this);
+    described();
 }
 
 void Sprite::moved(const Box& before) {
-    view_->spriteMoved(*this, before);
+    surface_.spriteMoved(*this, before);
+}
+
+void Sprite::shown() {
+    surface_.spriteShown(*this);
+}
+
+PictureBox::PictureBox(Picture picture, Box box, detail::Surface& surface)
+    : Sprite(picture, box, false, surface), widget_(new detail::PictureBoxWidget(&surface, *this)) {
+}
+
+void PictureBox::moved(const Box&) {
+    widget_->move(detail::toPixels(left()), detail::toPixels(top()));
+}
+
+void PictureBox::shown() {
+    widget_->setVisible(visible());
+}
+
+void PictureBox::described() {
+    detail::describeWidget(*widget_, accessibleText());
 }
 
 void PictureBox::setFocus() {
-    dynamic_cast<QWidget&>(*view()).setFocus(Qt::OtherFocusReason);
+    widget_->setFocus(Qt::OtherFocusReason);
 }
 
 bool PictureBox::hasFocus() const {
-    return dynamic_cast<const QWidget&>(*view()).hasFocus();
+    return widget_->hasFocus();
 }
 
 void PictureBox::deliverKeyDown(const KeyEvent& key) const {
@@ -63,12 +167,14 @@ void PictureBox::deliverKeyUp(const KeyEvent& key) const {
     }
 }
 
+// ---- labels ----
+
 void Label::setCaption(const std::string& caption) {
     if (layout_.caption == caption) {
         return;
     }
     layout_.caption = caption;
-    view_->labelChanged(*this);
+    surface_.labelChanged(*this);
 }
 
 void Label::setVisible(bool visible) {
@@ -76,11 +182,19 @@ void Label::setVisible(bool visible) {
         return;
     }
     layout_.visible = visible;
-    view_->labelChanged(*this);
+    surface_.labelChanged(*this);
+}
+
+// ---- push buttons ----
+
+PushButton::PushButton(ButtonLayout layout, detail::Surface& surface)
+    : layout_(std::move(layout)),
+      handle_(new detail::ButtonHandle(detail::makeButton(&surface, layout_))) {
+    QObject::connect(&handle_->button(), &QAbstractButton::clicked, [this] { deliverClick(); });
 }
 
 void PushButton::click() {
-    view_->button(*this)->click();
+    handle_->button().click();
 }
 
 void PushButton::deliverClick() const {
@@ -90,44 +204,48 @@ void PushButton::deliverClick() const {
 }
 
 void PushButton::setFocus() {
-    view_->button(*this)->setFocus(Qt::OtherFocusReason);
+    handle_->button().setFocus(Qt::OtherFocusReason);
 }
 
 bool PushButton::hasFocus() const {
-    return view_->button(*this)->hasFocus();
+    return handle_->button().hasFocus();
 }
 
 void PushButton::setAccessibleText(const AccessibleText& text) {
-    detail::describeWidget(*view_->button(*this), text);
+    detail::describeWidget(handle_->button(), text);
 }
 
+// ---- text boxes ----
+
+TextBox::TextBox(Box box, detail::Surface& surface)
+    : box_(box), widget_(new detail::TextBoxWidget(&surface, box)) {}
+
 std::string TextBox::text() const {
-    return view_->lineEdit(*this)->text().toStdString();
+    return widget_->text().toStdString();
 }
 
 void TextBox::setText(const std::string& text) {
-    view_->lineEdit(*this)->setText(QString::fromStdString(text));
+    widget_->setText(QString::fromStdString(text));
 }
 
 void TextBox::typeText(const std::string& text) {
-    QLineEdit* edit = view_->lineEdit(*this);
-    edit->end(false);
+    widget_->end(false);
     // An input method's commit: the way a paste or composed text reaches the box.
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromStdString(text));
-    QCoreApplication::sendEvent(edit, &commit);
+    QCoreApplication::sendEvent(widget_, &commit);
 }
 
 void TextBox::setFocus() {
-    view_->lineEdit(*this)->setFocus(Qt::OtherFocusReason);
+    widget_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TextBox::hasFocus() const {
-    return view_->lineEdit(*this)->hasFocus();
+    return widget_->hasFocus();
 }
 
 void TextBox::setAccessibleText(const AccessibleText& text) {
-    detail::describeWidget(*view_->lineEdit(*this), text);
+    detail::describeWidget(*widget_, text);
 }
 
 } // namespace ui

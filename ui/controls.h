@@ -2,7 +2,8 @@
 // The controls a window holds. Images, labels, the shape and lines are drawn on the window's
 // own surface, back to front in the order they were added; picture boxes, buttons and text
 // boxes are child controls drawn above all of them. Handles stay valid while their window
-// exists; the window owns them.
+// exists; the window owns them. Each control holds the toolkit object it drives, made by
+// ui/ alone: the surface it is drawn on, or its own widget.
 #pragma once
 
 #include "ui/accessible_text.h"
@@ -19,10 +20,10 @@
 namespace ui {
 
 namespace detail {
-class SpriteView;
-class LabelView;
-class ButtonView;
-class TextBoxView;
+class Surface;
+class PictureBoxWidget;
+class ButtonHandle;
+class TextBoxWidget;
 } // namespace detail
 
 // A key event as the window system's virtual-key code (37 left, 38 up, 39 right, 40 down,
@@ -52,28 +53,30 @@ class Sprite {
     void setAccessibleText(AccessibleText text);
     const AccessibleText& accessibleText() const { return accessible_; }
 
-    Sprite(Picture picture, Box box, bool stretched, detail::SpriteView* view);
+    Sprite(Picture picture, Box box, bool stretched, detail::Surface& surface);
     virtual ~Sprite() = default;
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-  protected:
-    detail::SpriteView* view() const { return view_; }
-
   private:
-    void moved(const Box& before);
+    // What shows the sprite hears of its changes: the surface, or a picture box's own widget.
+    virtual void moved(const Box& before);
+    virtual void shown();
+    virtual void described() {}
+
     Picture picture_;
     Box box_;
     bool stretched_;
     bool visible_ = true;
-    detail::SpriteView* view_;
+    detail::Surface& surface_;
     AccessibleText accessible_;
 };
 
 // A focusable picture with key events: the game's ship.
 class PictureBox : public Sprite {
   public:
-    using Sprite::Sprite;
+    // Its widget stands on the surface at the picture's natural size.
+    PictureBox(Picture picture, Box box, detail::Surface& surface);
     void onKeyDown(std::function<void(const KeyEvent&)> handler) { keyDown_ = std::move(handler); }
     void onKeyUp(std::function<void(const KeyEvent&)> handler) { keyUp_ = std::move(handler); }
     void setFocus();
@@ -84,6 +87,11 @@ class PictureBox : public Sprite {
     void deliverKeyUp(const KeyEvent& key) const;
 
   private:
+    void moved(const Box& before) override;
+    void shown() override;
+    void described() override;
+
+    detail::PictureBoxWidget* widget_; // a child of the surface
     std::function<void(const KeyEvent&)> keyDown_;
     std::function<void(const KeyEvent&)> keyUp_;
 };
@@ -114,13 +122,14 @@ class Label {
     void setAccessibleText(AccessibleText text) { accessible_ = std::move(text); }
     const AccessibleText& accessibleText() const { return accessible_; }
 
-    Label(LabelLayout layout, detail::LabelView* view) : layout_(std::move(layout)), view_(view) {}
+    Label(LabelLayout layout, detail::Surface& surface)
+        : layout_(std::move(layout)), surface_(surface) {}
     Label(const Label&) = delete;
     Label& operator=(const Label&) = delete;
 
   private:
     LabelLayout layout_;
-    detail::LabelView* view_;
+    detail::Surface& surface_;
     AccessibleText accessible_;
 };
 
@@ -165,15 +174,15 @@ class PushButton {
     void setAccessibleText(const AccessibleText& text);
     const ButtonLayout& layout() const { return layout_; }
 
-    PushButton(ButtonLayout layout, detail::ButtonView* view)
-        : layout_(std::move(layout)), view_(view) {}
+    // Its button stands on the surface, in the box of its layout.
+    PushButton(ButtonLayout layout, detail::Surface& surface);
     PushButton(const PushButton&) = delete;
     PushButton& operator=(const PushButton&) = delete;
-    void deliverClick() const;
 
   private:
+    void deliverClick() const;
     ButtonLayout layout_;
-    detail::ButtonView* view_;
+    detail::ButtonHandle* handle_; // a child of the button, which the surface holds
     std::function<void()> click_;
 };
 
@@ -189,13 +198,14 @@ class TextBox {
     void setAccessibleText(const AccessibleText& text);
     const Box& box() const { return box_; }
 
-    TextBox(Box box, detail::TextBoxView* view) : box_(box), view_(view) {}
+    // Its text box stands on the surface, in `box`.
+    TextBox(Box box, detail::Surface& surface);
     TextBox(const TextBox&) = delete;
     TextBox& operator=(const TextBox&) = delete;
 
   private:
     Box box_;
-    detail::TextBoxView* view_;
+    detail::TextBoxWidget* widget_; // a child of the surface
 };
 
 } // namespace ui

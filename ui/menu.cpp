@@ -9,12 +9,51 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace ui {
 
+namespace detail {
+
+// A menu of the menu bar. It opens as a window of its own, which takes nothing from the menu
+// bar's window: it is given the windows' colours and font itself.
+class MenuWidget : public QMenu {
+  public:
+    MenuWidget(QMenuBar& bar, const std::string& name, const std::string& caption)
+        : QMenu(QString::fromStdString(caption), &bar) {
+        setObjectName(QString::fromStdString(name));
+        setPalette(standardSchemePalette());
+        setFont(defaultFont());
+        bar.addMenu(this);
+    }
+};
+
+// A menu item's entry in its menu, with its shortcut.
+class MenuAction : public QAction {
+  public:
+    MenuAction(QMenu& menu, const std::string& name, const std::string& caption,
+               const std::string& shortcut)
+        : QAction(QString::fromStdString(caption), &menu) {
+        setObjectName(QString::fromStdString(name));
+        if (!shortcut.empty()) {
+            setShortcut(QKeySequence(QString::fromStdString(shortcut)));
+        }
+        menu.addAction(this);
+    }
+};
+
+} // namespace detail
+
+MenuItem::MenuItem(std::string name, std::string caption, const std::string& shortcut,
+                   detail::MenuWidget& menu)
+    : name_(std::move(name)), caption_(std::move(caption)),
+      action_(new detail::MenuAction(menu, name_, caption_, shortcut)) {
+    QObject::connect(action_, &QAction::triggered, [this] { choose(); });
+}
+
 void MenuItem::setCaption(const std::string& caption) {
     caption_ = caption;
-    view_->action->setText(QString::fromStdString(caption));
+    action_->setText(QString::fromStdString(caption));
 }
 
 void MenuItem::choose() const {
@@ -23,35 +62,22 @@ void MenuItem::choose() const {
     }
 }
 
+Menu::Menu(std::string name, std::string caption, detail::WindowWidget& window)
+    : name_(std::move(name)), caption_(std::move(caption)),
+      widget_(new detail::MenuWidget(*window.menuBar(), name_, caption_)) {}
+
 MenuItem& Menu::addItem(const std::string& name, const std::string& caption,
                         const std::string& shortcut) {
-    auto view = std::make_unique<detail::MenuItemView>();
-    QMenu* menu = bar_->menus.at(std::size_t(index_));
-    view->action = menu->addAction(QString::fromStdString(caption));
-    view->action->setObjectName(QString::fromStdString(name));
-    if (!shortcut.empty()) {
-        view->action->setShortcut(QKeySequence(QString::fromStdString(shortcut)));
-    }
-    auto item = std::make_unique<MenuItem>(name, caption, view.get());
-    MenuItem* raw = item.get();
-    QObject::connect(view->action, &QAction::triggered, [raw] { raw->choose(); });
-    bar_->items.push_back(std::move(view));
-    items_.push_back(std::move(item));
-    return *raw;
+    items_.push_back(std::make_unique<MenuItem>(name, caption, shortcut, *widget_));
+    return *items_.back();
 }
 
 void Menu::setAccessibleText(const AccessibleText& text) {
-    detail::describeWidget(*bar_->menus.at(std::size_t(index_)), text);
+    detail::describeWidget(*widget_, text);
 }
 
 Menu& MenuBar::addMenu(const std::string& name, const std::string& caption) {
-    QMenu* menu = view_->bar->addMenu(QString::fromStdString(caption));
-    menu->setObjectName(QString::fromStdString(name));
-    // A menu opens as a window of its own, which takes nothing from the menu bar's window.
-    menu->setPalette(detail::standardSchemePalette());
-    menu->setFont(detail::defaultFont());
-    view_->menus.push_back(menu);
-    menus_.push_back(std::make_unique<Menu>(name, caption, view_, int(menus_.size())));
+    menus_.push_back(std::make_unique<Menu>(name, caption, window_));
     return *menus_.back();
 }
 

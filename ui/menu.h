@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A window's menu bar: menus with items whose captions can be read and written while the
-// game runs, each with a chosen-item event.
+// game runs, each with a chosen-item event. Each holds the toolkit object it drives.
 #pragma once
 
 #include "ui/accessible_text.h"
@@ -13,8 +13,9 @@
 namespace ui {
 
 namespace detail {
-class MenuBarView;
-class MenuItemView;
+class WindowWidget;
+class MenuWidget;
+class MenuAction;
 } // namespace detail
 
 class MenuItem {
@@ -26,15 +27,16 @@ class MenuItem {
     // Chooses the item as a click does.
     void choose() const;
 
-    MenuItem(std::string name, std::string caption, detail::MenuItemView* view)
-        : name_(std::move(name)), caption_(std::move(caption)), view_(view) {}
+    // The item's action, last in `menu`; shortcut as Menu::addItem takes it.
+    MenuItem(std::string name, std::string caption, const std::string& shortcut,
+             detail::MenuWidget& menu);
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 
   private:
     std::string name_;
     std::string caption_;
-    detail::MenuItemView* view_;
+    detail::MenuAction* action_; // a child of its menu
     std::function<void()> chosen_;
 };
 
@@ -50,16 +52,15 @@ class Menu {
     // What a screen reader says of the menu when it opens.
     void setAccessibleText(const AccessibleText& text);
 
-    Menu(std::string name, std::string caption, detail::MenuBarView* bar, int index)
-        : name_(std::move(name)), caption_(std::move(caption)), bar_(bar), index_(index) {}
+    // The menu, last on the window's menu bar.
+    Menu(std::string name, std::string caption, detail::WindowWidget& window);
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
 
   private:
     std::string name_;
     std::string caption_;
-    detail::MenuBarView* bar_;
-    int index_;
+    detail::MenuWidget* widget_; // a child of the menu bar
     std::vector<std::unique_ptr<MenuItem>> items_;
 };
 
@@ -70,12 +71,13 @@ class MenuBar {
     MenuItem* findByCaption(const std::string& caption) const;
     const std::vector<std::unique_ptr<Menu>>& menus() const { return menus_; }
 
-    explicit MenuBar(detail::MenuBarView* view) : view_(view) {}
+    // The window's menu bar, which its widget makes on first use.
+    explicit MenuBar(detail::WindowWidget& window) : window_(window) {}
     MenuBar(const MenuBar&) = delete;
     MenuBar& operator=(const MenuBar&) = delete;
 
   private:
-    detail::MenuBarView* view_;
+    detail::WindowWidget& window_;
     std::vector<std::unique_ptr<Menu>> menus_;
 };
 

@@ -9,6 +9,7 @@
 #include "bench/floor/floor_window.h"
 #include "bench/inprocess/fixture.h"
 
+#include "ui/pixels.h"
 #include "ui/window_widget.h"
 
 #include <QApplication>

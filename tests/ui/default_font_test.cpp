@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <memory>
@@ -44,10 +45,10 @@ class DefaultFontTest : public QObject {
         QCOMPARE(QFontInfo(ui::detail::defaultFont()).family(), QString("Liberation Sans"));
         QCOMPARE(QFontInfo(ui::detail::defaultFont()).pixelSize(), 10);
         QList<QWidget*> controls;
-        ui::detail::MenuBarView& menus = game().frmMain.widget().menuBarView();
-        controls << menus.bar;
-        for (QMenu* menu : menus.menus) {
-            controls << menu;
+        QMenuBar* bar = game().frmMain.widget().menuBar();
+        controls << bar;
+        for (const auto& menu : game().frmMain.menuBar().menus()) {
+            controls << bar->findChild<QMenu*>(QString::fromStdString(menu->name()));
         }
         for (const ui::Window* window :
              {&game().frmAbout()->built()->frmAbout, &game().frmSpeed()->built()->frmSpeed}) {

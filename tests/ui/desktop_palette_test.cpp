@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,10 +113,11 @@ Looks lookAtEveryWindow() {
     looks.images["frmIntro"] = grabbed(game.frmIntro()->built()->frmIntro.widget());
     looks.images["frmAbout"] = grabbed(game.frmAbout()->built()->frmAbout.widget());
     looks.images["frmSpeed"] = grabbed(game.frmSpeed()->built()->frmSpeed.widget());
-    for (QMenu* menu : game.frmMain.widget().menuBarView().menus) {
-        looks.images[menu->objectName()] = grabbed(*menu);
+    for (const auto& menu : game.frmMain.menuBar().menus()) {
+        const QString name = QString::fromStdString(menu->name());
+        looks.images[name] = grabbed(*game.frmMain.widget().findChild<QMenu*>(name));
     }
-    looks.menuBarHeight = game.frmMain.widget().menuBarView().bar->height();
+    looks.menuBarHeight = game.frmMain.widget().menuBar()->height();
     looks.desktopWindowColour = QApplication::palette().color(QPalette::Window);
     if (game.Score != 1) {
         looks.images.clear(); // no score to read: the checks say so

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The ship's widget: a focusable child of the surface that shows a picture box's picture and
+// takes every key while its window is active.
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+class PictureBox;
+}
+
+namespace ui::detail {
+
+class PictureBoxWidget : public QWidget {
+  public:
+    // At the picture box's place and picture's size.
+    PictureBoxWidget(QWidget* surface, const PictureBox& model);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const PictureBox& model_;
+};
+
+} // namespace ui::detail

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// A window's client area: draws the windowless elements (images, labels, the shape and
+// lines) back to front in the order they were added, and repaints only what changed.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/window.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <variant>
+#include <vector>
+
+namespace ui::detail {
+
+class Surface : public QWidget {
+  public:
+    Surface(QWidget* parent, const WindowLayout& layout);
+
+    using Element = std::variant<const Sprite*, const Label*, ShapeLayout, LineLayout>;
+    void addElement(Element element);
+    const std::vector<Element>& elements() const { return elements_; }
+
+    // What its sprites and labels tell of their changes.
+    void spriteMoved(const Sprite& sprite, const Box& before);
+    void spriteShown(const Sprite& sprite);
+    void labelChanged(const Label& label);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QRect placeOf(const Element& element) const;
+    void draw(QPainter& painter, const QRegion& dirty, const Element& element) const;
+    void drawSprite(QPainter& painter, const Sprite& sprite) const;
+    void drawLabel(QPainter& painter, const Label& label) const;
+    void drawShape(QPainter& painter, const ShapeLayout& shape) const;
+    void drawLine(QPainter& painter, const LineLayout& line) const;
+    QRect spriteRect(const Sprite& sprite, const Box& box) const;
+
+    QColor background_;
+    std::vector<Element> elements_;
+};
+
+} // namespace ui::detail

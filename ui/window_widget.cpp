@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "ui/window_widget.h"
+
+#include "ui/palette.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace ui::detail {
+
+namespace {
+
+// The desktop's style, but for the menu bar's keyboard mode: Alt alone, or Escape out of a
+// menu, would give the menu bar the keyboard with no visible cue and take the arrows from
+// the ship. A menu open on the screen still takes the keyboard, arrows and Enter included.
+class MenuBarStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+WindowWidget::WindowWidget(const WindowLayout& layout) {
+    // Every window keeps the size of its layout, so its frame offers no maximise button:
+    // the frame the window manager draws on X11 (told through the window's hints) and the
+    // one Qt draws itself on Wayland alike.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromStdString(layout.caption));
+    // The same colours and one font on every desktop; the children take them from here.
+    setPalette(standardSchemePalette());
+    setFont(defaultFont());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    surface_ = new Surface(this, layout);
+    column->addWidget(surface_);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+WindowWidget::~WindowWidget() = default;
+
+QMenuBar* WindowWidget::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->setFocusPolicy(Qt::NoFocus);
+        auto* style = new MenuBarStyle;
+        style->setParent(menuBar_);
+        menuBar_->setStyle(style);
+        layout()->setMenuBar(menuBar_);
+    }
+    return menuBar_;
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!closeBoxHandler) {
+        return;
+    }
+    // The handler may destroy the Window that owns this widget; keep our own copy.
+    const std::function<void()> handler = closeBoxHandler;
+    insideCloseEvent_ = true;
+    handler();
+    insideCloseEvent_ = false;
+}
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+    // Only windows with more than one focusable control move the focus with Tab.
+    return focusables_ > 1 && QWidget::focusNextPrevChild(next);
+}
+
+// Asked for as the frame's corner (north-west gravity), a window manager that honours
+// gravity puts the frame there, one that ignores it does the same by default, and with
+// no window manager the window itself lands there. Asked for as a plain widget position,
+// Qt would give the client area's corner with static gravity, and a window manager such
+// as openbox would then push the title bar off the screen.
+void placeFrame(WindowWidget& widget, QPoint corner) {
+    widget.ensurePolished();
+    widget.layout()->activate();
+    widget.winId();
+    widget.windowHandle()->setFramePosition(corner);
+}
+
+} // namespace ui::detail
