@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// frmAbout: its layout and its life: built on showing, hidden by "Ok", destroyed by the
-// close box.
+// frmAbout: its layout, and "Ok", which puts it away.
 #include "side_windows/about_window.h"
 
 namespace side_windows {
@@ -49,43 +48,29 @@ ui::ButtonLayout OkLayout() {
 } // namespace
 
 // Added in the window's tab order; "Ok" is its one focusable control, so it holds the focus.
-AboutWindow::Built::Built(AboutWindow& owner)
+AboutForm::AboutForm()
     : frmAbout(AboutLayout()), lblABout(frmAbout.addLabel(ParagraphLayout())),
       lbl(frmAbout.addLabel(HeadingLayout())), cmdOk(frmAbout.addButton(OkLayout())) {
-    cmdOk.onClick([&owner] { owner.cmdOk_Click(); });
-    // The close box destroys this Built, window and controls; nothing may touch it after.
-    frmAbout.onCloseBox([&owner] { owner.DestroyVisibleWindow(); });
     Describe();
     cmdOk.setFocus();
 }
 
 // What a screen reader tells of the about box.
-void AboutWindow::Built::Describe() {
+void AboutForm::Describe() {
     frmAbout.setAccessibleText({"About Drovana", "How the game was made."}, ui::WindowRole::Dialog);
     lbl.setAccessibleText({"", "The about box's heading."});
     lblABout.setAccessibleText({"", "How the game was made."});
     cmdOk.setAccessibleText({"Ok", "Puts the about box away."});
 }
 
-AboutWindow::AboutWindow() = default;
-
-AboutWindow::~AboutWindow() = default;
-
-void AboutWindow::Show() {
-    window_.show([this] { return std::make_unique<Built>(*this); });
+std::unique_ptr<AboutForm> AboutWindow::Build() {
+    auto form = std::make_unique<AboutForm>();
+    form->cmdOk.onClick([this] { cmdOk_Click(); });
+    return form;
 }
 
-void AboutWindow::pressCloseBox() {
-    window_.pressCloseBox();
-}
-
-void AboutWindow::DestroyVisibleWindow() {
-    window_.destroy();
-}
-
-// Hidden, not destroyed: the next showing brings back the same window.
 void AboutWindow::cmdOk_Click() {
-    window_.hide();
+    Hide();
 }
 
 } // namespace side_windows

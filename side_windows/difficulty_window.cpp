@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// frmSpeed: its layout, its life (built on showing, hidden by "Ok", destroyed by the close
-// box) and the level that "Ok" keeps in Speed.DifficultyLevel.
+// frmSpeed: its layout, and the level that "Ok" keeps in Speed.DifficultyLevel as it puts
+// the window away.
 #include "side_windows/difficulty_window.h"
 
 #include <charconv>
@@ -85,21 +85,17 @@ std::optional<ui::Int16> ParseDifficultyLevel(std::string_view text) {
 }
 
 // Added in the window's tab order, so the text box leads it and holds the focus at first.
-DifficultyWindow::Built::Built(DifficultyWindow& owner)
+DifficultyForm::DifficultyForm()
     : frmSpeed(SpeedLayout()), Image1(frmSpeed.addImage(ui::Picture::Emblem, Image1Box)),
       Image2(frmSpeed.addImage(ui::Picture::Emblem, Image2Box)),
       txtSpeed(frmSpeed.addTextBox(TxtSpeedBox)), lblHard(frmSpeed.addLabel(HardLayout())),
       Command1(frmSpeed.addButton(Command1Layout())) {
-    Command1.onClick([&owner] { owner.Command1_Click(); });
-    // The close box destroys this Built, window, controls and the text typed; nothing may
-    // touch it after.
-    frmSpeed.onCloseBox([&owner] { owner.DestroyVisibleWindow(); });
     Describe();
     txtSpeed.setFocus();
 }
 
 // What a screen reader tells of the difficulty window.
-void DifficultyWindow::Built::Describe() {
+void DifficultyForm::Describe() {
     frmSpeed.setAccessibleText(
         {"Difficulty Level", "Type a difficulty level from 1 to 5, then press Ok."},
         ui::WindowRole::Dialog);
@@ -110,30 +106,20 @@ void DifficultyWindow::Built::Describe() {
     Command1.setAccessibleText({"Ok", "Keeps the level typed and puts the window away."});
 }
 
-DifficultyWindow::DifficultyWindow(Speed& speed) : speed_(speed) {}
-
-DifficultyWindow::~DifficultyWindow() = default;
-
-void DifficultyWindow::Show() {
-    window_.show([this] { return std::make_unique<Built>(*this); });
-}
-
-void DifficultyWindow::pressCloseBox() {
-    window_.pressCloseBox();
-}
-
-void DifficultyWindow::DestroyVisibleWindow() {
-    window_.destroy();
+std::unique_ptr<DifficultyForm> DifficultyWindow::Build() {
+    auto form = std::make_unique<DifficultyForm>();
+    form->Command1.onClick([this] { Command1_Click(); });
+    return form;
 }
 
 // Whatever the box holds, "Ok" puts the window away; only a number sets the level.
 void DifficultyWindow::Command1_Click() {
     KeepDifficultyLevel();
-    window_.hide();
+    Hide();
 }
 
 void DifficultyWindow::KeepDifficultyLevel() {
-    if (const auto level = ParseDifficultyLevel((*window_).txtSpeed.text())) {
+    if (const auto level = ParseDifficultyLevel(form().txtSpeed.text())) {
         speed_.DifficultyLevel = *level;
     }
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// frmIntro: its layout, its life (built on showing, destroyed by the close box) and the
-// slideshow step that Timer1 runs.
+// frmIntro: its layout and the slideshow step that Timer1 runs.
 #include "side_windows/introduction_window.h"
 
 #include <cstdint>
@@ -59,23 +58,19 @@ ui::LabelLayout TalkLayout(const TalkLine& line, bool visible) {
 
 } // namespace
 
-IntroductionWindow::Built::Built(IntroductionWindow& owner)
-    : frmIntro(IntroLayout()),
-      Timer1(owner.scheduler_, SlideshowStepMs, [&owner] { owner.Timer1_Timer(); }) {
+IntroductionForm::IntroductionForm(ui::Scheduler& scheduler, std::function<void()> step)
+    : frmIntro(IntroLayout()), Timer1(scheduler, SlideshowStepMs, std::move(step)) {
     frmIntro.addLine(Line1Layout());
     for (const TalkLine& line : TalkLines) {
         const bool first = lblTalk.count() == 0;
         lblTalk.add(frmIntro.addLabel(TalkLayout(line, first)));
     }
-    // The close box destroys this Built, window, labels and Timer1; nothing may touch it
-    // after.
-    frmIntro.onCloseBox([&owner] { owner.DestroyVisibleWindow(); });
     Describe();
     Timer1.setEnabled(true);
 }
 
 // What a screen reader tells of the slideshow.
-void IntroductionWindow::Built::Describe() {
+void IntroductionForm::Describe() {
     frmIntro.setAccessibleText(
         {"Introduction", "A short slideshow: four lines of text, one after another."},
         ui::WindowRole::Dialog);
@@ -84,28 +79,12 @@ void IntroductionWindow::Built::Describe() {
     }
 }
 
-IntroductionWindow::IntroductionWindow(ui::Scheduler& scheduler) : scheduler_(scheduler) {}
-
-IntroductionWindow::~IntroductionWindow() = default;
-
-void IntroductionWindow::Show() {
-    window_.show([this] { return BuildAfresh(); });
-}
-
-void IntroductionWindow::pressCloseBox() {
-    window_.pressCloseBox();
-}
-
-void IntroductionWindow::DestroyVisibleWindow() {
-    window_.destroy();
-}
-
 // A rebuilt window shows its first line again, so its count starts again too: otherwise a
 // window closed mid-slideshow would overlap two lines, and one closed after the end would
 // stay on its first line for good.
-std::unique_ptr<IntroductionWindow::Built> IntroductionWindow::BuildAfresh() {
+std::unique_ptr<IntroductionForm> IntroductionWindow::Build() {
     TalkIndex = 0;
-    return std::make_unique<Built>(*this);
+    return std::make_unique<IntroductionForm>(scheduler_, [this] { Timer1_Timer(); });
 }
 
 // The next line is made visible before the one before it is hidden; the last one stays.
@@ -114,8 +93,8 @@ void IntroductionWindow::Timer1_Timer() {
         return;
     }
     TalkIndex = TalkIndex.plusOne();
-    (*window_).lblTalk(TalkIndex).setVisible(true);
-    (*window_).lblTalk(TalkIndex - 1).setVisible(false);
+    form().lblTalk(TalkIndex).setVisible(true);
+    form().lblTalk(TalkIndex - 1).setVisible(false);
 }
 
 } // namespace side_windows

@@ -34,11 +34,11 @@ const WindowEntry Windows[] = {
     {"frmMain", [](const GameWindow&) { return true; },
      [](const GameWindow& game) -> const ui::Window* { return &game.frmMain; },
      [](GameWindow& game) { game.frmMain.pressCloseBox(); }, dumpGameWindow},
-    sideWindow<&GameWindow::frmIntro, &IntroductionWindow::Built::frmIntro>("frmIntro",
-                                                                            dumpIntroduction),
-    sideWindow<&GameWindow::frmAbout, &AboutWindow::Built::frmAbout>("frmAbout", dumpAbout),
-    sideWindow<&GameWindow::frmSpeed, &DifficultyWindow::Built::frmSpeed>("frmSpeed",
-                                                                          dumpDifficulty),
+    sideWindow<&GameWindow::frmIntro, &side_windows::IntroductionForm::frmIntro>("frmIntro",
+                                                                                 dumpIntroduction),
+    sideWindow<&GameWindow::frmAbout, &side_windows::AboutForm::frmAbout>("frmAbout", dumpAbout),
+    sideWindow<&GameWindow::frmSpeed, &side_windows::DifficultyForm::frmSpeed>("frmSpeed",
+                                                                               dumpDifficulty),
 };
 
 const WindowEntry& AboutEntry = Windows[2];
