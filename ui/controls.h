@@ -82,11 +82,10 @@ class PictureBox : public Sprite {
     void setFocus();
     bool hasFocus() const;
 
-    // Called by the toolkit side.
+  private:
+    friend class detail::PictureBoxWidget; // delivers the keys
     void deliverKeyDown(const KeyEvent& key) const;
     void deliverKeyUp(const KeyEvent& key) const;
-
-  private:
     void moved(const Box& before) override;
     void shown() override;
     void described() override;
