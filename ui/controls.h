@@ -59,7 +59,8 @@ class Sprite {
     Sprite& operator=(const Sprite&) = delete;
 
   private:
-    // What shows the sprite hears of its changes: the surface, or a picture box's own widget.
+    // What shows the sprite hears of its changes: the surface it is drawn on, or a picture
+    // box's own widget. The surface reads a sprite's description when a screen reader asks.
     virtual void moved(const Box& before);
     virtual void shown();
     virtual void described() {}
