@@ -224,10 +224,6 @@ std::string TextBox::text() const {
     return widget_->text().toStdString();
 }
 
-void TextBox::setText(const std::string& text) {
-    widget_->setText(QString::fromStdString(text));
-}
-
 void TextBox::typeText(const std::string& text) {
     widget_->end(false);
     // An input method's commit: the way a paste or composed text reaches the box.

@@ -190,7 +190,6 @@ class PushButton {
 class TextBox {
   public:
     std::string text() const;
-    void setText(const std::string& text);
     // Enters text at the end of what the box holds, in one go, as a paste does.
     void typeText(const std::string& text);
     void setFocus();
