@@ -9,8 +9,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# An X display number with no server behind it.
-free_display=9
+# An X display number with no server behind it: far above the numbers that the other
+# tests' servers take (Xvfb -displayfd takes the lowest free one), so none of them can
+# start serving it while this test runs.
+free_display=41000
 while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
     free_display=$((free_display + 1))
 done
