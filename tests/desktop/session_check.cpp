@@ -6,7 +6,7 @@
 // it names would start it without arguments, which it would refuse.
 //
 //     session_check PROGRAM
-#include "tests/xvfb/x_session.h"
+#include "harness/x_session.h"
 
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
@@ -23,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using harness::pollUntil;
 
 constexpr int ReactMs = 30'000;
 
@@ -222,14 +224,17 @@ void check(const std::string& program) {
     const int file = mkstemp(authority);
     require(file >= 0, "cannot make an empty ICE authority file");
     close(file);
-    XSession session(program, {"SESSION_MANAGER=" + manager.address(),
-                               std::string("ICEAUTHORITY=") + authority});
-    unlink(authority);
+    harness::Log output;
+    harness::XSession session;
     require(session.ok(), session.error());
+    harness::Process& game = session.start(
+        {program},
+        {"SESSION_MANAGER=" + manager.address(), std::string("ICEAUTHORITY=") + authority}, output);
+    unlink(authority);
+    require(game.started(), "cannot start " + program);
 
     require(manager.serveUntil(ReactMs, [] { return client.registered; }),
-            "the program never registered with the session manager; it said:\n" +
-                session.programOutput());
+            "the program never registered with the session manager; it said:\n" + output.text());
     // The session is saved, as when the user logs out of the desktop.
     SmsSaveYourself(client.connection, SmSaveLocal, False, SmInteractStyleNone, False);
     require(manager.serveUntil(ReactMs, [] { return client.saved; }),
@@ -246,8 +251,8 @@ void check(const std::string& program) {
             "the restart command holds arguments: " +
                 (command == client.properties.end() ? "none given" : joined(command->second)));
 
-    require(session.signalProgram(SIGTERM), "the program ended by itself");
-    const std::optional<int> status = session.waitForExit(ReactMs);
+    require(game.signal(SIGTERM), "the program ended by itself");
+    const std::optional<int> status = game.waitForExit(ReactMs);
     require(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
             "the program did not end with status 0 on SIGTERM");
 }

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "x_session.h"
+#include "harness/process.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ Rect geometry(Display* display, Window window) {
 bool giveFocus(Display* display, Window window) {
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     XSync(display, False);
-    return pollUntil(FocusMs, [&] {
+    return harness::pollUntil(FocusMs, [&] {
         Window focused = 0;
         int revert = 0;
         XGetInputFocus(display, &focused, &revert);

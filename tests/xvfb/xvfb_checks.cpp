@@ -7,8 +7,8 @@
 //
 // runs one check against PROGRAM (at QT_SCALE_FACTOR=SCALE if given) and exits with 0 when
 // it holds, 1 when it does not.
+#include "harness/x_session.h"
 #include "x_screen.h"
-#include "x_session.h"
 
 #include <X11/keysym.h>
 
@@ -26,6 +26,9 @@
 #include <unistd.h>
 
 namespace {
+
+using harness::pauseMs;
+using harness::pollUntil;
 
 // Bounds for waiting on something that should come, so a broken program fails the check
 // instead of hanging it; none of them measures how fast the program is.
@@ -66,14 +69,15 @@ class Game {
   public:
     Game(const std::string& program, int scale, bool windowManager,
          const std::vector<std::string>& desktop = {})
-        : program_(program), scale_(scale),
-          session_(program, environment(scale, desktop), windowManager) {
+        : program_(program), scale_(scale), session_(windowManager) {
         require(session_.ok(), session_.error());
         display_ = session_.display();
+        running_ = &session_.start({program}, environment(scale, desktop), output_);
+        require(running_->started(), "cannot start " + program);
         const bool shown = pollUntil(AppearMs, [this] { return ended() || windowReady(); });
-        require(!ended(), "the program ended at start; it said:\n" + session_.programOutput());
+        require(!ended(), "the program ended at start; it said:\n" + output_.text());
         require(shown, "the game window did not appear with its field drawn; the program said:\n" +
-                           session_.programOutput());
+                           output_.text());
     }
 
     int s(int logical) const { return logical * scale_; }
@@ -115,18 +119,18 @@ class Game {
     }
 
     void signalProgram(int signal) {
-        require(session_.signalProgram(signal), "the program could not be signalled");
+        require(running_->signal(signal), "the program could not be signalled");
     }
 
     void requireExitStatusZero(const char* how) {
-        const std::optional<int> status = session_.waitForExit(ReactMs);
+        const std::optional<int> status = running_->waitForExit(ReactMs);
         require(status.has_value(), std::string("the program did not end on ") + how);
         const std::string ending = WIFEXITED(*status)
                                        ? "with status " + std::to_string(WEXITSTATUS(*status))
                                        : "by signal " + std::to_string(WTERMSIG(*status));
         require(WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
                 std::string("the program ended on ") + how + " " + ending + "; it said:\n" +
-                    session_.programOutput());
+                    output_.text());
     }
 
   private:
@@ -137,7 +141,7 @@ class Game {
         return desktop;
     }
 
-    bool ended() { return !session_.programRunning(); }
+    bool ended() { return !running_->running(); }
 
     bool windowReady() {
         const std::optional<Window> found = findTopLevel(display_, "Drovana");
@@ -180,7 +184,9 @@ class Game {
 
     std::string program_;
     int scale_;
-    XSession session_;
+    harness::Log output_; // what the program writes; it outlives the session that ends it
+    harness::XSession session_;
+    harness::Process* running_ = nullptr;
     Display* display_ = nullptr;
     Window window_ = 0;
     int menuBar_ = 0;
