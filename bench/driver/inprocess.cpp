@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "bench/driver/inprocess.h"
 
-#include "bench/driver/process.h"
+#include "bench/driver/proc.h"
+#include "harness/process.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -71,8 +72,8 @@ void runOnce(const std::string& program, const std::string& out, const std::stri
         argv.push_back("--quick");
     }
     const auto env =
-        environmentWith({{"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCALE_FACTOR", scale}});
-    if (!run(argv, env, log, 600'000)) {
+        harness::environmentWith({"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=" + scale});
+    if (!harness::run(argv, env, harness::Log(log), 600'000)) {
         throw std::runtime_error(program + " failed; see " + log);
     }
     readResults(readFile(out), results);

@@ -10,7 +10,7 @@
 // works; --check then fails if any figure is missing. Nothing here asserts a timing.
 #include "bench/driver/inprocess.h"
 #include "bench/driver/pacing.h"
-#include "bench/driver/process.h"
+#include "bench/driver/proc.h"
 #include "bench/driver/session.h"
 #include "bench/driver/table.h"
 

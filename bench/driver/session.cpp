@@ -2,13 +2,11 @@
 #include "bench/driver/session.h"
 
 #include "bench/driver/pacing.h"
-#include "bench/driver/process.h"
+#include "bench/driver/proc.h"
+#include "harness/x_session.h"
 
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <stdexcept>
 
@@ -17,49 +15,17 @@ namespace bench {
 namespace {
 
 constexpr std::int64_t NsPerMs = 1'000'000;
-
-// Starts Xvfb on a free display, which it reports through a pipe.
-class Xvfb {
-  public:
-    explicit Xvfb(const std::string& log) {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) {
-            throw std::runtime_error("no pipe for Xvfb");
-        }
-        pid_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                      "-noreset"},
-                     environmentWith({}), log, fds[1]);
-        close(fds[1]);
-        std::string number;
-        pollfd readable{fds[0], POLLIN, 0};
-        char c = 0;
-        while (pid_ > 0 && poll(&readable, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty()) {
-            stop(pid_);
-            throw std::runtime_error("Xvfb did not start (is it installed?)");
-        }
-        display_ = ":" + number;
-    }
-    ~Xvfb() { stop(pid_); }
-    Xvfb(const Xvfb&) = delete;
-    Xvfb& operator=(const Xvfb&) = delete;
-    const std::string& display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+constexpr int FirstPaintMs = 20'000; // a bound for a stuck start, not a measure
+constexpr int ToolMs = 5'000;
+constexpr const char* Screen = "1024x768x24";
 
 // The player's hands: xdotool on the program's display. The window sits at the screen's
 // top-left corner, its menu bar at the top; no window manager runs, so the keyboard goes to
 // the window under the pointer.
 class Player {
   public:
-    Player(const std::string& display, const std::string& log)
-        : env_(environmentWith({{"DISPLAY", display}})), log_(log) {}
+    Player(const harness::XSession& session, const std::string& log)
+        : env_(session.environment()), log_(log) {}
 
     void keys(std::initializer_list<const char*> names) {
         std::vector<std::string> argv{"xdotool", "key"};
@@ -78,12 +44,12 @@ class Player {
 
   private:
     void do_(const std::vector<std::string>& argv) {
-        if (!run(argv, env_, log_, 5000)) {
+        if (!harness::run(argv, env_, log_, ToolMs)) {
             throw std::runtime_error("xdotool failed (is it installed?)");
         }
     }
     std::vector<std::string> env_;
-    std::string log_;
+    harness::Log log_;
 };
 
 // Presses the space bar every `everyMs` from `fromNs` until `untilNs`.
@@ -95,62 +61,65 @@ void keepFiring(Player& player, std::int64_t fromNs, std::int64_t untilNs, int e
     sleepUntil(untilNs);
 }
 
-std::int64_t waitForNumberFile(const std::string& path, pid_t pid, int timeoutMs) {
-    const std::int64_t deadline = monotonicNs() + timeoutMs * NsPerMs;
-    while (monotonicNs() < deadline) {
-        const std::string text = readFile(path);
-        if (!text.empty() && text.back() == '\n') {
-            return std::stoll(text);
+// An X server of the run's own, its log in `workDir`.
+class Server : public harness::XSession {
+  public:
+    explicit Server(const std::string& workDir)
+        : XSession(false, Screen, workDir + "/xvfb.log"), runtimeDir_(workDir + "/runtime") {
+        if (!ok()) {
+            throw std::runtime_error(error());
         }
-        if (waitForExit(pid, 0)) {
-            throw std::runtime_error("the program ended before it painted");
-        }
-        usleep(2000);
+        mkdir(runtimeDir_.c_str(), 0700);
     }
-    throw std::runtime_error("no first paint within " + std::to_string(timeoutMs) + " ms");
-}
+    // A program started with a private runtime folder, and the moments of its exec and of
+    // its first paint, which it writes to `paintFile`.
+    struct Launch {
+        harness::Process& program;
+        std::int64_t execNs;
+        std::int64_t paintNs;
+    };
+    Launch launch(std::vector<std::string> argv, const std::string& paintFile,
+                  const harness::Log& log) {
+        unlink(paintFile.c_str());
+        argv.insert(argv.begin() + 1, {"--paint", paintFile});
+        const std::int64_t execNs = monotonicNs();
+        harness::Process& program = start(argv, {"XDG_RUNTIME_DIR=" + runtimeDir_}, log);
+        std::string text;
+        auto painted = [&] { return !(text = readFile(paintFile)).empty() && text.back() == '\n'; };
+        harness::pollUntil(
+            FirstPaintMs, [&] { return painted() || !program.running(); }, 2);
+        if (!painted()) {
+            throw std::runtime_error(!program.started()  ? "cannot start " + argv[0]
+                                     : program.running() ? "no first paint in time"
+                                                         : "the program ended before it painted");
+        }
+        return {program, execNs, std::stoll(text)};
+    }
 
-// The program's environment: its display, the xcb platform and a private runtime folder.
-std::vector<std::string> programEnvironment(const std::string& display,
-                                            const std::string& runtimeDir) {
-    mkdir(runtimeDir.c_str(), 0700);
-    return environmentWith({{"DISPLAY", display},
-                            {"QT_QPA_PLATFORM", "xcb"},
-                            {"QT_SCALE_FACTOR", ""},
-                            {"XDG_RUNTIME_DIR", runtimeDir}});
-}
+  private:
+    std::string runtimeDir_;
+};
 
 // Launches the program and returns exec to first paint in milliseconds; ends it after.
-double launchToFirstPaint(const std::string& program, const std::vector<std::string>& env,
-                          const std::string& paintFile, const std::string& log) {
-    unlink(paintFile.c_str());
-    const std::int64_t start = monotonicNs();
-    const pid_t pid = spawn({program, "--paint", paintFile}, env, log);
-    if (pid < 0) {
-        throw std::runtime_error("cannot start " + program);
-    }
-    try {
-        const double ms = double(waitForNumberFile(paintFile, pid, 20000) - start) / NsPerMs;
-        stop(pid);
-        return ms;
-    } catch (...) {
-        stop(pid);
-        throw;
-    }
+double launchToFirstPaint(Server& server, const std::string& program, const harness::Log& log,
+                          const std::string& paintFile) {
+    const Server::Launch launched = server.launch({program}, paintFile, log);
+    launched.program.stop();
+    return double(launched.paintNs - launched.execNs) / NsPerMs;
 }
 
 } // namespace
 
 StartupTimes measureStartups(const std::string& game, const std::string& floor,
                              const std::string& workDir, int launches) {
-    Xvfb xvfb(workDir + "/xvfb.log");
+    Server server(workDir);
+    const harness::Log gameLog(workDir + "/game.log"), floorLog(workDir + "/floor.log");
     const std::string paintFile = workDir + "/first_paint";
-    const auto env = programEnvironment(xvfb.display(), workDir + "/runtime");
     StartupTimes times;
     for (int i = 0; i < launches; ++i) {
-        times.floor.push_back(launchToFirstPaint(floor, env, paintFile, workDir + "/floor.log"));
+        times.floor.push_back(launchToFirstPaint(server, floor, floorLog, paintFile));
         usleep(100'000);
-        times.game.push_back(launchToFirstPaint(game, env, paintFile, workDir + "/game.log"));
+        times.game.push_back(launchToFirstPaint(server, game, gameLog, paintFile));
         usleep(100'000);
     }
     return times;
@@ -234,34 +203,26 @@ void readTrace(const std::string& ticksFile, const Span& idleSpan, const Span& p
 RunFigures runSession(const std::string& program, const std::string& workDir,
                       const Phases& phases) {
     RunFigures figures;
-    const std::string paintFile = workDir + "/first_paint";
     const std::string ticksFile = workDir + "/ticks";
-    pid_t pid = -1;
     try {
-        Xvfb xvfb(workDir + "/xvfb.log");
-        Player player(xvfb.display(), workDir + "/xdotool.log");
-        const auto env = programEnvironment(xvfb.display(), workDir + "/runtime");
-        const std::int64_t start = monotonicNs();
-        pid = spawn({program, "--paint", paintFile, "--ticks", ticksFile}, env,
-                    workDir + "/program.log");
-        if (pid < 0) {
-            throw std::runtime_error("cannot start " + program);
-        }
-        waitForNumberFile(paintFile, pid, 20000);
+        const harness::Log log(workDir + "/program.log");
+        Server server(workDir);
+        Player player(server, workDir + "/xdotool.log");
+        const Server::Launch launched =
+            server.launch({program, "--ticks", ticksFile}, workDir + "/first_paint", log);
+        const pid_t pid = launched.program.pid();
 
-        const Span idleSpan = idle(pid, start, phases, figures);
+        const Span idleSpan = idle(pid, launched.execNs, phases, figures);
         std::int64_t playingCpuNs = 0;
         const Span playing = playThreeBombs(pid, player, phases, figures, playingCpuNs);
         const Span pacing = playTwoBombs(player, phases);
         player.keys({"ctrl+q"});
-        if (!waitForExit(pid, 10000)) {
+        if (!launched.program.waitForExit(10000)) {
             throw std::runtime_error("Ctrl+Q did not end the program");
         }
-        pid = -1;
         readTrace(ticksFile, idleSpan, playing, playingCpuNs, pacing, figures);
     } catch (const std::exception& failure) {
-        figures.error = failure.what();
-        stop(pid);
+        figures.error = failure.what(); // the server's end ends the program
     }
     return figures;
 }
