@@ -40,7 +40,7 @@ void readResults(const std::string& json, std::map<std::string, BenchmarkResult>
             const std::string name = fields["run_name"].substr(0, fields["run_name"].find("/iter"));
             BenchmarkResult result;
             result.micros = toMicros(std::stod(fields["real_time"]), fields["time_unit"]);
-            for (const char* counter : {"painted_px", "extra_px", "field_px"}) {
+            for (const char* counter : {"painted_px", "extra_px"}) {
                 if (fields.count(counter)) {
                     result.counters[counter] = std::stod(fields[counter]);
                 }

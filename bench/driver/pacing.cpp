@@ -55,7 +55,6 @@ Pacing pacingOf(const std::vector<TraceEvent>& trace, std::int64_t fromNs, std::
         }
         const double intervalNs = event.intervalMs * NsPerMs;
         if (event.ns >= fromNs && event.ns <= toNs && timer.enabledNs >= 0) {
-            ++pacing.ticks;
             const double sinceEnabled = double(event.ns - timer.enabledNs);
             const double n = std::max(1.0, std::round(sinceEnabled / intervalNs));
             const double offsetMs = (sinceEnabled - n * intervalNs) / NsPerMs;

@@ -21,7 +21,6 @@ struct Pacing {
     double worstP99Ms = 0;    // the worst timer's 99th percentile period error
     double worstDriftMs = 0;  // the worst |median offset of the last 20 ticks of an enabling|
     double worstTickMs = 0;   // the largest |offset| of any one tick
-    int ticks = 0;
 };
 
 // Ticks between fromNs and toNs. Timers with fewer than 20 periods there count for drift only.

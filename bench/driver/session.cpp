@@ -86,8 +86,7 @@ class Server : public harness::XSession {
         harness::Process& program = start(argv, {"XDG_RUNTIME_DIR=" + runtimeDir_}, log);
         std::string text;
         auto painted = [&] { return !(text = readFile(paintFile)).empty() && text.back() == '\n'; };
-        harness::pollUntil(
-            FirstPaintMs, [&] { return painted() || !program.running(); }, 2);
+        harness::pollUntil(FirstPaintMs, [&] { return painted() || !program.running(); });
         if (!painted()) {
             throw std::runtime_error(!program.started()  ? "cannot start " + argv[0]
                                      : program.running() ? "no first paint in time"
