@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The programs a test or a benchmark starts (the game, the X server, a window manager, a
 // tool): each writes to a log, ends when its owner ends it or lets it go, and dies with the
-// driver should the driver be killed itself. Safe to use from several threads at once.
+// driver should the driver be killed itself (with the thread that started it, to be exact).
+// Safe to use from several threads at once.
 #pragma once
 
 #include <sys/types.h>
