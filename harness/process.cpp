@@ -80,12 +80,9 @@ int outOfTheWay(int fd) {
     }
     struct sigaction plain {};
     plain.sa_handler = SIG_DFL;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         sigaction(signal, &plain, nullptr);
     }
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
     execve(file, argv, envp);
     const int error = errno;
     [[maybe_unused]] const ssize_t told = write(failure, &error, sizeof error);
