@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/automation.h"
 
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -128,12 +129,13 @@ void Runner::wait(std::string_view argument) {
     if (!parseWhole(word, ms) || ms < 0) {
         throw ScriptError("wait takes a whole number of milliseconds, not " + quoted(word));
     }
-    ui::Scheduler& clock = application_.scheduler();
-    if (ms > ui::Scheduler::LatestMs - clock.nowMs()) {
+    // The clock refuses, changing nothing, a wait that would carry it past its end.
+    try {
+        application_.scheduler().advance(ms);
+    } catch (const std::out_of_range&) {
         throw ScriptError("wait " + std::string(word) + " goes past the clock's end at " +
                           std::to_string(ui::Scheduler::LatestMs) + " ms");
     }
-    clock.advance(ms);
 }
 
 void Runner::click(std::string_view argument) {
