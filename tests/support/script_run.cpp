@@ -43,13 +43,13 @@ ScriptRun::ScriptRun(const QString& script, int scale) {
         error_ = QStringLiteral("drovana-script did not finish");
         return;
     }
-    exitCode_ = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    const int exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
     output_ = QString::fromUtf8(tool.readAllStandardOutput());
-    errors_ = QString::fromUtf8(tool.readAllStandardError());
+    const QString errors = QString::fromUtf8(tool.readAllStandardError());
     parsed_ = parseRun(output_);
-    if (exitCode_ != 0 || errors_.contains(QStringLiteral("drovana-script:"))) {
+    if (exitCode != 0 || errors.contains(QStringLiteral("drovana-script:"))) {
         error_ =
-            QStringLiteral("drovana-script ended with status %1:\n%2").arg(exitCode_).arg(errors_);
+            QStringLiteral("drovana-script ended with status %1:\n%2").arg(exitCode).arg(errors);
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Runs drovana-script as a child process on a script and gives back what it printed: its
-// status, its standard error, the state blocks of its `dump` lines and the pictures of its
-// `shot` lines. The one runner of the script tool for the tests.
+// Runs drovana-script as a child process on a script and gives back what it printed: the
+// state blocks of its `dump` lines and the pictures of its `shot` lines, or why it stopped.
+// The one runner of the script tool for the tests.
 #pragma once
 
 #include "dump_parser.h"
@@ -21,12 +21,10 @@ class ScriptRun {
 
     // True if the tool ran the whole script: status 0 and no message of its own.
     bool ok() const { return error_.isEmpty(); }
-    // Why not; empty if it did.
+    // Why not, with its status and standard error; empty if it did.
     const QString& error() const { return error_; }
 
-    int exitCode() const { return exitCode_; }
     const QString& output() const { return output_; }
-    const QString& errors() const { return errors_; }
     const ParsedRun& parsed() const { return parsed_; }
 
     // The picture taken by "shot NAME"; a null image if there is none.
@@ -35,14 +33,11 @@ class ScriptRun {
     // A value of the state block printed by the dump-th `dump` (0 for the first).
     QString value(int dump, const QString& name) const;
     float twips(int dump, const QString& name) const { return value(dump, name).toFloat(); }
-    int dumpCount() const { return int(parsed_.dumps.size()); }
 
   private:
     QTemporaryDir folder_;
     QString error_;
-    int exitCode_ = -1;
     QString output_;
-    QString errors_;
     ParsedRun parsed_;
 };
 
