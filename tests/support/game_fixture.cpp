@@ -7,7 +7,7 @@ namespace tests {
 
 namespace {
 
-// The toolkit keeps a reference to its arguments for its whole life.
+// The toolkit keeps the program's name, argv[0], for its whole life.
 int argc = 1;
 char name[] = "drovana-test";
 char* argv[] = {name, nullptr};

@@ -45,9 +45,8 @@ int main(int argc, char** argv) {
     if (fd < 0) {
         return 2;
     }
-    // The toolkit sees no arguments: the script's name is not an option of its own.
-    int toolkitArgc = 1;
-    ui::Application application(toolkitArgc, argv, ui::Clock::Virtual);
+    // The toolkit is given the program's name alone, never the script's.
+    ui::Application application(argc, argv, ui::Clock::Virtual);
     ui::setErrorReporter(
         [](const std::string& message) { std::cout << "error " << message << '\n'; });
     game::GameWindow game(application);
