@@ -12,8 +12,6 @@ namespace ui::detail {
 
 namespace {
 
-constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
-
 // The write end of the pipe, for the handler: set before the handlers go in.
 volatile sig_atomic_t signalPipe = -1;
 
@@ -40,12 +38,12 @@ TerminationSignals::TerminationSignals(std::function<void()> end) : end_(std::mo
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 3; ++i) {
-        sigaction(Signals[i], &action, &previous_[i]);
+    for (std::size_t i = 0; i < std::size(Handled); ++i) {
+        sigaction(Handled[i], &action, &previous_[i]);
         // A signal ignored by whoever started the program (nohup, a background job of a
         // script) stays ignored.
         if (previous_[i].sa_handler == SIG_IGN) {
-            sigaction(Signals[i], &previous_[i], nullptr);
+            sigaction(Handled[i], &previous_[i], nullptr);
         }
     }
     installed_ = true;
@@ -73,8 +71,8 @@ void TerminationSignals::restoreHandlers() {
     if (!installed_) {
         return;
     }
-    for (int i = 0; i < 3; ++i) {
-        sigaction(Signals[i], &previous_[i], nullptr);
+    for (std::size_t i = 0; i < std::size(Handled); ++i) {
+        sigaction(Handled[i], &previous_[i], nullptr);
     }
     installed_ = false;
 }

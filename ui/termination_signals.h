@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 class QSocketNotifier;
@@ -26,7 +27,9 @@ class TerminationSignals {
     std::function<void()> end_;
     int pipe_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
-    struct sigaction previous_[3] = {};
+    // The signals that end the program, and the handlers they had before.
+    static constexpr int Handled[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction previous_[std::size(Handled)] = {};
     bool installed_ = false;
 };
 

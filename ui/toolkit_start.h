@@ -3,8 +3,6 @@
 // exit status 1, not the platform plugins' notes and an abort.
 #pragma once
 
-#include <string>
-
 namespace ui::detail {
 
 // Holds what the toolkit says while it exists and passes it on when it ends; should the
