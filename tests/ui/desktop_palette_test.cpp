@@ -170,12 +170,14 @@ class DesktopPaletteTest : public QObject {
     void useDesktop(Desktop desktop);
 
     QTemporaryDir config_;
+    QByteArray lightConfig_; // the configuration folder the test was given
     std::map<Desktop, std::unique_ptr<Looks>> looks_;
 };
 
 // qt6ct's platform theme gives the desktop its "darker" colour scheme with the Fusion
 // style, the style the light desktop has too.
 void DesktopPaletteTest::initTestCase() {
+    lightConfig_ = qgetenv("XDG_CONFIG_HOME");
     QVERIFY(config_.isValid());
     QVERIFY(QDir(config_.path()).mkpath("qt6ct"));
     QFile file(config_.filePath("qt6ct/qt6ct.conf"));
@@ -191,8 +193,13 @@ void DesktopPaletteTest::useDesktop(Desktop desktop) {
         qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     } else {
+        // The light desktop is the test's own, not the settings of whoever runs it.
         qunsetenv("QT_QPA_PLATFORMTHEME");
-        qunsetenv("XDG_CONFIG_HOME");
+        if (lightConfig_.isEmpty()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", lightConfig_);
+        }
     }
 }
 
