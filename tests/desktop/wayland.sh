@@ -41,11 +41,7 @@ max=$(grep -Eo 'xdg_toplevel@[0-9]+\.set_max_size\([0-9]+, [0-9]+\)' "$work/game
     fail "the window does not keep one size: $min, $max"
 
 kill -TERM "$game_pid"
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-poll 30 ended || fail "the program did not end on SIGTERM"
-wait "$game_pid"
-status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the program ended on SIGTERM with status $status"
+wait_for_game_end 30 "on SIGTERM"
+[ "$game_status" -eq 0 ] || fail "the program ended on SIGTERM with status $game_status"
 said '-> xdg_toplevel@[0-9]+\.destroy\(\)' || fail "the program ended without closing its window"
 echo "the program ran natively on Wayland, showed its window and ended in order on SIGTERM"

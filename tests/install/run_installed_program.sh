@@ -54,10 +54,6 @@ read -r functions decorations < <(echo "$motif" | sed -n 's/.* = 0x[0-9a-f]*, \(
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window could not take the focus"
 xdotool key --clearmodifiers ctrl+q
 
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-poll 30 ended || fail "the program did not end after Ctrl+Q"
-wait "$game_pid"
-status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait_for_game_end 30 "after Ctrl+Q"
+[ "$game_status" -eq 0 ] || fail "the program ended with status $game_status"
 echo "the installed program opened its window and ended on Ctrl+Q"
