@@ -14,13 +14,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cd "$work"
-"$tool" "$script" >"$work/out" 2>"$work/raw-err"
+"$tool" "$script" >"$work/out" 2>"$work/err"
 status=$?
-# LeakSanitizer's list of the suppressions it used is the sanitizer build's, not the tool's.
-awk 'seen && $0 == "Suppressions used:" && last ~ /^-+$/ { cut = 1; exit }
-     seen { print last }
-     { last = $0; seen = 1 }
-     END { if (seen && !cut) print last }' "$work/raw-err" >"$work/err"
 
 if [ "${UPDATE_EXPECTED:-0}" = 1 ]; then
     cp "$work/out" "$base.expected"
