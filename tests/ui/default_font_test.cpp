@@ -4,6 +4,7 @@
 // in that font fitting the box laid out for it.
 #include "tests/support/game_fixture.h"
 #include "ui/palette.h"
+#include "ui/pixels.h"
 #include "ui/window_widget.h"
 
 #include <QAbstractButton>
@@ -64,18 +65,30 @@ class DefaultFontTest : public QObject {
         }
     }
 
-    // The texts in the default font, each in its box of the layout, in pixels.
+    // The texts in the default font, each in the box its window lays out for it, in pixels:
+    // the score's caption, the score at its highest, the invitation and the about box's
+    // paragraph, wrapped.
     void textsFitTheirBoxes() {
         const QFontMetrics metrics(ui::detail::defaultFont());
-        QVERIFY(metrics.horizontalAdvance("Bombs Destroyed:") <= 89);
-        QVERIFY(metrics.height() <= 17);
-        QVERIFY(metrics.horizontalAdvance("32767") <= 33);
-        QVERIFY(metrics.horizontalAdvance("Choose your Difficulty leve (1-5)") <= 161);
-        const QRect paragraph = metrics.boundingRect(
-            QRect(0, 0, 145, 1000), Qt::TextWordWrap | Qt::AlignTop,
-            "This project was created for the Mid-year. It was used using a lot of timers and "
-            "other things. Probably could be easier if collections were used. ");
-        QVERIFY2(paragraph.height() <= 65, qPrintable(QString::number(paragraph.height())));
+        const auto boxOf = [](const ui::Label& label) {
+            return ui::detail::pixelRect(label.layout().box);
+        };
+        const auto captionOf = [](const ui::Label& label) {
+            return QString::fromStdString(label.caption());
+        };
+        const ui::Label& explain = game().lblExplain;
+        QVERIFY(metrics.horizontalAdvance(captionOf(explain)) <= boxOf(explain).width());
+        QVERIFY(metrics.height() <= boxOf(explain).height());
+        QVERIFY(metrics.horizontalAdvance("32767") <= boxOf(game().lblDisplay).width());
+        const ui::Label& invitation = game().frmSpeed()->built()->lblHard;
+        QVERIFY(metrics.horizontalAdvance(captionOf(invitation)) <= boxOf(invitation).width());
+        const ui::Label& about = game().frmAbout()->built()->lblABout;
+        QVERIFY(about.layout().wordWrap);
+        const QRect paragraph =
+            metrics.boundingRect(QRect(0, 0, boxOf(about).width(), 1000),
+                                 Qt::TextWordWrap | Qt::AlignTop, captionOf(about));
+        QVERIFY2(paragraph.height() <= boxOf(about).height(),
+                 qPrintable(QString::number(paragraph.height())));
         // The text box shows a whole line of text inside its 19-pixel box.
         QLineEdit* box = game().frmSpeed()->built()->frmSpeed.widget().findChild<QLineEdit*>();
         QVERIFY(box->minimumSizeHint().height() <= box->height());
