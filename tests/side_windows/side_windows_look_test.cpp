@@ -75,7 +75,7 @@ class SideWindowsLookTest : public QObject {
         QVERIFY(!inkWithin(image, first, image.pixel(0, 0)).isEmpty());
         QCOMPARE(strayPixels(image, Red, first), 0);
         // One slideshow step later, element 1 alone.
-        session_->application().scheduler().advance(800);
+        session_->wait(800);
         image = paintedClientArea(window);
         const QRect second(112, 320, 339, 24);
         QCOMPARE(strayPixels(image, Red, second), 0);

@@ -97,7 +97,7 @@ void scoreAHit(tests::GameFixture& session) {
     }
     game.mnuOne.choose();
     ui::pressKey(game.frmMain, {.keyCode = 32});
-    session.application().scheduler().advance(1000);
+    session.wait(1000);
 }
 
 Looks lookAtEveryWindow() {
