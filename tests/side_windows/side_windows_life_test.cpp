@@ -27,26 +27,24 @@ struct SideWindow {
     std::function<bool()> visible;
 };
 
-SideWindow driverOf(side_windows::IntroductionWindow& window) {
-    return {[&window] { window.Show(); },
-            {},
-            [&window] { window.pressCloseBox(); },
+// Every side window shows, hides and is closed alike (side_windows::SideWindow); only the
+// control that is its "Ok" differs.
+template <typename Window> SideWindow driverOf(Window& window, std::function<void()> pressOk) {
+    return {[&window] { window.Show(); }, std::move(pressOk), [&window] { window.pressCloseBox(); },
             [&window] { return static_cast<const void*>(window.built()); },
             [&window] { return window.visible(); }};
+}
+
+SideWindow driverOf(side_windows::IntroductionWindow& window) {
+    return driverOf(window, {});
 }
 
 SideWindow driverOf(side_windows::AboutWindow& window) {
-    return {[&window] { window.Show(); }, [&window] { window.built()->cmdOk.click(); },
-            [&window] { window.pressCloseBox(); },
-            [&window] { return static_cast<const void*>(window.built()); },
-            [&window] { return window.visible(); }};
+    return driverOf(window, [&window] { window.built()->cmdOk.click(); });
 }
 
 SideWindow driverOf(side_windows::DifficultyWindow& window) {
-    return {[&window] { window.Show(); }, [&window] { window.built()->Command1.click(); },
-            [&window] { window.pressCloseBox(); },
-            [&window] { return static_cast<const void*>(window.built()); },
-            [&window] { return window.visible(); }};
+    return driverOf(window, [&window] { window.built()->Command1.click(); });
 }
 
 } // namespace
