@@ -41,8 +41,17 @@ const WindowEntry Windows[] = {
                                                                                dumpDifficulty),
 };
 
-const WindowEntry& AboutEntry = Windows[2];
-const WindowEntry& SpeedEntry = Windows[3];
+template <typename Entry>
+const Entry* findByName(std::span<const Entry> entries, std::string_view name) {
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [name](const Entry& entry) { return entry.name == name; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+// The windows the controls belong to, by name, so reordering the table cannot bind a
+// control to another window.
+const WindowEntry& AboutEntry = *findByName<WindowEntry>(Windows, "frmAbout");
+const WindowEntry& SpeedEntry = *findByName<WindowEntry>(Windows, "frmSpeed");
 
 // A control of a side window's built window: Object is the game window's accessor of the
 // window's object, Find picks the control from the built window.
@@ -58,13 +67,6 @@ const ControlEntry Controls[] = {
     {"frmSpeed.txtSpeed", SpeedEntry,
      inBuilt<&GameWindow::frmSpeed, [](const auto& w) -> Control { return &w.txtSpeed; }>},
 };
-
-template <typename Entry>
-const Entry* findByName(std::span<const Entry> entries, std::string_view name) {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [name](const Entry& entry) { return entry.name == name; });
-    return found == entries.end() ? nullptr : &*found;
-}
 
 } // namespace
 
