@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     try {
-        ui::Application application(argc, argv, ui::Clock::Real);
+        ui::Application application(argv[0], ui::Clock::Real);
         game::GameWindow frmMain(application);
         return application.run();
     } catch (const std::exception& error) {

@@ -76,7 +76,7 @@ void askNotToBeRestarted(QApplication& app) {
 struct Application::Toolkit {
     // The toolkit sees the program's name alone: its own options (-reverse, -stylesheet,
     // -platform ...) are not taken from the command line.
-    explicit Toolkit(char** argv) : argv0{argv[0], nullptr}, app(argc, argv0) {}
+    explicit Toolkit(char* programName) : argv0{programName, nullptr}, app(argc, argv0) {}
     int argc = 1;
     char* argv0[2];
     QApplication app;
@@ -97,14 +97,14 @@ struct Application::Toolkit {
     }
 };
 
-Application::Application(int&, char** argv, Clock clock) {
+Application::Application(char* programName, Clock clock) {
     if (clock == Clock::Virtual) {
         chooseOffscreenPlatform();
         qInstallMessageHandler(quietPlatformNotes);
     }
     {
-        const detail::ToolkitStartWatch watch(argv[0]);
-        toolkit_ = std::make_unique<Toolkit>(argv);
+        const detail::ToolkitStartWatch watch(programName);
+        toolkit_ = std::make_unique<Toolkit>(programName);
     }
     QApplication::setApplicationName("Drovana");
     // Ties the windows to the launcher entry, so the desktop shows its name and icon.

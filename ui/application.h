@@ -15,11 +15,12 @@ class TerminationSignals;
 class Application {
   public:
     // Clock::Real runs the game; Clock::Virtual runs the script tool, which uses the
-    // offscreen platform unless the environment names another one. The toolkit is given
-    // argv[0] alone: the program reads its own arguments (see ui/command_line.h). With no
+    // offscreen platform unless the environment names another one. The toolkit is given the
+    // program's name (argv[0]) alone, which must outlive the Application: the program reads
+    // its own arguments (see ui/command_line.h). With no
     // display to open, the program says so on standard error and ends with status 1.
     // On the real clock SIGTERM, SIGINT and SIGHUP end the program as endProgram() does.
-    Application(int& argc, char** argv, Clock clock);
+    Application(char* programName, Clock clock);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

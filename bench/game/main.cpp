@@ -29,7 +29,7 @@ class Watch final : public ui::Observer {
 
 int main(int argc, char** argv) {
     bench::Trace trace(argc, argv);
-    ui::Application application(argc, argv, ui::Clock::Real);
+    ui::Application application(argv[0], ui::Clock::Real);
     Watch watch(trace);
     game::GameWindow frmMain(application);
     return application.run();

@@ -35,7 +35,7 @@ bool takeFlag(int& argc, char** argv, const char* flag) {
 int main(int argc, char** argv) {
     const bool quick = takeFlag(argc, argv, "--quick");
     benchmark::Initialize(&argc, argv);
-    ui::Application application(argc, argv, ui::Clock::Virtual);
+    ui::Application application(argv[0], ui::Clock::Virtual);
     bench::current = &application;
     const bench::Settings settings =
         quick ? bench::Settings{20, 20, 20, 1} : bench::Settings{3000, 2000, 2000, 5};

@@ -37,10 +37,8 @@ class ErrorReportTest : public QObject {
 
   private slots:
     void init() {
-        static int argc = 1;
         static char name[] = "error_report_test";
-        static char* argv[] = {name, nullptr};
-        application_ = std::make_unique<ui::Application>(argc, argv, ui::Clock::Real);
+        application_ = std::make_unique<ui::Application>(name, ui::Clock::Real);
     }
 
     void cleanup() { application_.reset(); }

@@ -7,15 +7,13 @@ namespace tests {
 
 namespace {
 
-// The toolkit keeps the program's name, argv[0], for its whole life.
-int argc = 1;
+// The toolkit keeps the program's name for its whole life.
 char name[] = "drovana-test";
-char* argv[] = {name, nullptr};
 
 } // namespace
 
 GameFixture::GameFixture()
-    : application_(std::make_unique<ui::Application>(argc, argv, ui::Clock::Virtual)) {
+    : application_(std::make_unique<ui::Application>(name, ui::Clock::Virtual)) {
     ui::setErrorReporter([this](const std::string& message) { errors_.push_back(message); });
     game_ = std::make_unique<game::GameWindow>(*application_);
     settle();

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The toolkit is given the program's name alone, never the script's.
-    ui::Application application(argc, argv, ui::Clock::Virtual);
+    ui::Application application(argv[0], ui::Clock::Virtual);
     ui::setErrorReporter(
         [](const std::string& message) { std::cout << "error " << message << '\n'; });
     game::GameWindow game(application);
