@@ -7,12 +7,10 @@
 #include "ui/window_widget.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -169,29 +167,20 @@ class DesktopPaletteTest : public QObject {
     const Looks& looks(Desktop desktop);
     void useDesktop(Desktop desktop);
 
-    QTemporaryDir config_;
     QByteArray lightConfig_; // the configuration folder the test was given
     std::map<Desktop, std::unique_ptr<Looks>> looks_;
 };
 
 // qt6ct's platform theme gives the desktop its "darker" colour scheme with the Fusion
-// style, the style the light desktop has too.
+// style, the style the light desktop has too (tests/support/dark_desktop).
 void DesktopPaletteTest::initTestCase() {
     lightConfig_ = qgetenv("XDG_CONFIG_HOME");
-    QVERIFY(config_.isValid());
-    QVERIFY(QDir(config_.path()).mkpath("qt6ct"));
-    QFile file(config_.filePath("qt6ct/qt6ct.conf"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Appearance]\n"
-               "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
-               "custom_palette=true\n"
-               "style=Fusion\n");
 }
 
 void DesktopPaletteTest::useDesktop(Desktop desktop) {
     if (desktop == Desktop::Dark) {
         qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", DROVANA_DARK_DESKTOP);
     } else {
         // The light desktop is the test's own, not the settings of whoever runs it.
         qunsetenv("QT_QPA_PLATFORMTHEME");

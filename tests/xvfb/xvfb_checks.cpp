@@ -15,13 +15,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -214,43 +212,16 @@ void windowPlacement(Game& game) {
     }
 }
 
-// A dark desktop: qt6ct's "darker" colour scheme with the Fusion style, in a
-// configuration folder of its own that goes with the check.
-class DarkDesktop {
-  public:
-    DarkDesktop() {
-        char folder[] = "/tmp/drovana-dark-desktop-XXXXXX";
-        require(mkdtemp(folder) != nullptr, "no folder for the desktop's configuration");
-        folder_ = folder;
-        require(mkdir((folder_ + "/qt6ct").c_str(), 0700) == 0, "cannot make " + folder_);
-        std::ofstream(file()) << "[Appearance]\n"
-                                 "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
-                                 "custom_palette=true\n"
-                                 "style=Fusion\n";
-    }
-    ~DarkDesktop() {
-        unlink(file().c_str());
-        rmdir((folder_ + "/qt6ct").c_str());
-        rmdir(folder_.c_str());
-    }
-    DarkDesktop(const DarkDesktop&) = delete;
-    DarkDesktop& operator=(const DarkDesktop&) = delete;
-
-    std::vector<std::string> environment() const {
-        return {"QT_QPA_PLATFORMTHEME=qt6ct", "XDG_CONFIG_HOME=" + folder_};
-    }
-
-  private:
-    std::string file() const { return folder_ + "/qt6ct/qt6ct.conf"; }
-    std::string folder_;
-};
+// A dark desktop: qt6ct's "darker" colour scheme with the Fusion style
+// (tests/support/dark_desktop).
+const std::vector<std::string> DarkDesktop = {"QT_QPA_PLATFORMTHEME=qt6ct",
+                                              "XDG_CONFIG_HOME=" DROVANA_DARK_DESKTOP};
 
 // The game window on a dark desktop shows every pixel, menu bar included, as on a light
 // one: its colours are the layout's, not the desktop's.
 void darkDesktopLooksTheSame(Game& light) {
     const Pixels onLight = light.windowPixels();
-    const DarkDesktop desktop;
-    Game dark(light.program(), light.scale(), false, desktop.environment());
+    Game dark(light.program(), light.scale(), false, DarkDesktop);
     const Pixels onDark = dark.windowPixels();
     require(onDark.area == onLight.area, "the window is " + describe(onDark.area) +
                                              " on the dark desktop, " + describe(onLight.area) +
