@@ -8,18 +8,24 @@ namespace app {
 
 // What `drovana --help` prints.
 constexpr const char* Usage =
-    "Usage: drovana\n"
+    "Usage: drovana [--record FILE | --replay FILE]\n"
     "\n"
     "Drovana is a small arcade game: steer a ship over the city at night with the arrow\n"
     "keys and shoot down the falling bombs with the space bar. Rounds start from the File\n"
     "menu.\n"
     "\n"
-    "The game takes no options; it opens its window on the desktop's display (X11 or\n"
-    "Wayland). The toolkit's environment variables still apply, such as QT_QPA_PLATFORM\n"
-    "(wayland or xcb) and QT_SCALE_FACTOR (2 doubles its size).\n"
+    "The game opens its window on the desktop's display (X11 or Wayland). The toolkit's\n"
+    "environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and\n"
+    "QT_SCALE_FACTOR (2 doubles its size).\n"
     "\n"
+    "  --record FILE  play as usual and write everything you do into FILE as it happens,\n"
+    "                 with the game's state at the end; attached to a bug report, it lets\n"
+    "                 anyone see exactly what happened\n"
+    "  --replay FILE  watch a recording in the window, at its own pace; the game stays\n"
+    "                 open on its last frame (Ctrl+Q or the close box ends it)\n"
     "  -h, --help     print this text and exit\n"
     "  -v, --version  print the version and exit\n"
+
     "\n"
     "The manual: man 6 drovana\n";
 

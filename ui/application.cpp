@@ -5,11 +5,13 @@
 #include "ui/errors.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
+#include "ui/player_input.h"
 #include "ui/termination_signals.h"
 #include "ui/toolkit_start.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSessionManager>
@@ -21,10 +23,67 @@ namespace ui {
 namespace detail {
 namespace {
 PictureCache* currentCache = nullptr;
-}
+Application* currentApplication = nullptr;
+} // namespace
 PictureCache& pictureCache() {
     return *currentCache;
 }
+
+PlayerInput::PlayerInput(const Tell& tell) : application_(currentApplication) {
+    if (!application_ || application_->ended()) {
+        application_ = nullptr;
+        return;
+    }
+    if (application_->inputDepth_++ > 0) {
+        return;
+    }
+    const std::int64_t stamp = application_->replayedStamp_ >= 0
+                                   ? application_->replayedStamp_
+                                   : application_->scheduler().stampInput();
+    if (InputWatcher* watcher = application_->watcher_) {
+        told_ = watcher;
+        allowed_ = tell(*watcher, stamp);
+    }
+}
+
+PlayerInput::~PlayerInput() {
+    if (!application_) {
+        return;
+    }
+    if (told_ && application_->watcher_ == told_) {
+        told_->inputHandled();
+    }
+    --application_->inputDepth_;
+}
+
+// What the window system delivers of the player's hands while a recording is watched.
+// Events sent by the program itself (the recording's keys) are not spontaneous and pass;
+// so do close boxes, and the shortcut events the toolkit makes before a key is delivered.
+class PlayerInputFilter : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!event->spontaneous()) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 } // namespace detail
 
 namespace {
@@ -114,6 +173,7 @@ Application::Application(char* programName, Clock clock) {
     detail::installFontSubstitutes();
     detail::installAccessibility();
     detail::currentCache = &toolkit_->pictures;
+    detail::currentApplication = this;
     scheduler_ = std::make_unique<Scheduler>(clock);
     if (clock == Clock::Real) {
         setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
@@ -123,6 +183,8 @@ Application::Application(char* programName, Clock clock) {
 }
 
 Application::~Application() {
+    detail::currentApplication = nullptr;
+    inputFilter_.reset();
     signals_.reset();
     scheduler_.reset();
     delete toolkit_->errorBox;
@@ -139,9 +201,33 @@ int Application::run() {
 }
 
 void Application::endProgram() {
+    if (ended_) {
+        return;
+    }
+    if (watcher_) {
+        watcher_->programEnding();
+    }
     ended_ = true;
     scheduler_->stop();
     QCoreApplication::exit(0);
+}
+
+void Application::keepPlayerInputOut() {
+    if (!inputFilter_) {
+        inputFilter_ = std::make_unique<detail::PlayerInputFilter>();
+        QCoreApplication::instance()->installEventFilter(inputFilter_.get());
+    }
+}
+
+void Application::replayInput(std::int64_t ms, const std::function<void()>& input) {
+    replayedStamp_ = scheduler_->stampInputAt(ms);
+    try {
+        input();
+    } catch (...) {
+        replayedStamp_ = -1;
+        throw;
+    }
+    replayedStamp_ = -1;
 }
 
 void Application::processPendingEvents() {

@@ -2,15 +2,20 @@
 // The toolkit's application object, the scheduler of every timer, and the program's end.
 #pragma once
 
+#include "ui/input_watcher.h"
 #include "ui/scheduler.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ui {
 
 namespace detail {
+class PlayerInput;
+class PlayerInputFilter;
 class TerminationSignals;
-}
+} // namespace detail
 
 class Application {
   public:
@@ -37,11 +42,29 @@ class Application {
     // Delivers events the toolkit has queued (deferred deletions and the like).
     void processPendingEvents();
 
+    // From now on the watcher (none if null) hears every input of the player, and is told
+    // when the program ends; it must outlive its watching.
+    void watchInputs(InputWatcher* watcher) { watcher_ = watcher; }
+
+    // Watching a recording: the keys, clicks, wheel turns and drops that the window system
+    // delivers reach no window any more. Keyboard shortcuts (Ctrl+Q) and close boxes still
+    // do, and the watcher decides on them.
+    void keepPlayerInputOut();
+
+    // Carries out a recorded input at game time `ms` (not before the game time): delivers
+    // every tick due by then, and runs `input`, whose inputs are stamped with `ms`.
+    void replayInput(std::int64_t ms, const std::function<void()>& input);
+
   private:
+    friend class detail::PlayerInput;
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<detail::TerminationSignals> signals_;
+    std::unique_ptr<detail::PlayerInputFilter> inputFilter_;
+    InputWatcher* watcher_ = nullptr;
+    int inputDepth_ = 0;              // the inputs being handled, one inside the other
+    std::int64_t replayedStamp_ = -1; // while a recorded input is carried out, its time
     bool ended_ = false;
 };
 

@@ -6,7 +6,14 @@
 #include "ui/window_widget.h"
 
 #include <QApplication>
-#include <QTest>
+#include <QKeyEvent>
+
+// The toolkit's own first step for a key from the window system: the key offered as a
+// shortcut override to the focused control, then to the shortcut map. Exported by Qt GUI
+// for the delivery of synthetic keys.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
 
 namespace ui {
 
@@ -23,6 +30,18 @@ QString typedText(int keyCode, bool shift) {
     return QString();
 }
 
+// A press goes to the shortcut map first, as the window system's keys do; what no shortcut
+// takes goes to the focused control.
+void sendKey(QWidget& target, QEvent::Type type, Qt::Key code, const QString& text,
+             Qt::KeyboardModifiers modifiers) {
+    if (type == QEvent::KeyPress &&
+        qt_sendShortcutOverrideEvent(&target, 0, code, modifiers, text, false, 1)) {
+        return;
+    }
+    QKeyEvent event(type, code, modifiers, text);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
 } // namespace
 
 void pressKey(Window& window, const KeyEvent& key) {
@@ -33,12 +52,11 @@ void pressKey(Window& window, const KeyEvent& key) {
     modifiers.setFlag(Qt::ShiftModifier, key.shift);
     modifiers.setFlag(Qt::ControlModifier, key.ctrl);
     modifiers.setFlag(Qt::AltModifier, key.alt);
-    // QTest delivers through the shortcut map first, as the window system's keys arrive.
     // The text is given, so keys without one of their own are delivered too.
     const Qt::Key code = detail::qtKey(key.keyCode);
     const QString text = typedText(key.keyCode, key.shift);
-    QTest::sendKeyEvent(QTest::Press, target, code, text, modifiers);
-    QTest::sendKeyEvent(QTest::Release, target, code, text, modifiers);
+    sendKey(*target, QEvent::KeyPress, code, text, modifiers);
+    sendKey(*target, QEvent::KeyRelease, code, text, modifiers);
 }
 
 } // namespace ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Driving windows as a person would, through the toolkit's own event delivery: used by the
-// script tool and the tests.
+// script tool, the replay of a recording, and the tests.
 #pragma once
 
 #include "ui/controls.h"

@@ -7,6 +7,7 @@
 #include "ui/picture_box_widget.h"
 #include "ui/picture_cache.h"
 #include "ui/pixels.h"
+#include "ui/player_input.h"
 #include "ui/surface.h"
 
 #include <QCoreApplication>
@@ -156,7 +157,10 @@ bool PictureBox::hasFocus() const {
 }
 
 void PictureBox::deliverKeyDown(const KeyEvent& key) const {
-    if (keyDown_) {
+    const detail::PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
+        return watcher.keyDown(*this, key, stamp);
+    });
+    if (input.allowed() && keyDown_) {
         guardedCall([&] { keyDown_(key); });
     }
 }
@@ -198,7 +202,10 @@ void PushButton::click() {
 }
 
 void PushButton::deliverClick() const {
-    if (click_) {
+    const detail::PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
+        return watcher.buttonPressed(*this, stamp);
+    });
+    if (input.allowed() && click_) {
         guardedCall(click_);
     }
 }
@@ -218,7 +225,16 @@ void PushButton::setAccessibleText(const AccessibleText& text) {
 // ---- text boxes ----
 
 TextBox::TextBox(Box box, detail::Surface& surface)
-    : box_(box), widget_(new detail::TextBoxWidget(&surface, box)) {}
+    : box_(box), widget_(new detail::TextBoxWidget(&surface, box)) {
+    // Every change of the text is an edit, whatever made it: typing, a paste, the mouse, a
+    // screen reader.
+    QObject::connect(widget_, &QLineEdit::textChanged, [this] {
+        const detail::PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
+            watcher.textEdited(*this, stamp);
+            return true;
+        });
+    });
+}
 
 std::string TextBox::text() const {
     return widget_->text().toStdString();
@@ -230,6 +246,12 @@ void TextBox::typeText(const std::string& text) {
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromStdString(text));
     QCoreApplication::sendEvent(widget_, &commit);
+}
+
+void TextBox::replaceText(const std::string& text) {
+    // Selected whole and typed over: one edit, as the player's own would be.
+    widget_->selectAll();
+    widget_->insert(QString::fromStdString(text));
 }
 
 void TextBox::setFocus() {

@@ -192,6 +192,8 @@ class TextBox {
     std::string text() const;
     // Enters text at the end of what the box holds, in one go, as a paste does.
     void typeText(const std::string& text);
+    // Replaces the whole text with `text` (which may be empty) as one edit.
+    void replaceText(const std::string& text);
     void setFocus();
     bool hasFocus() const;
     void setAccessibleText(const AccessibleText& text);

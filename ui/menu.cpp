@@ -4,9 +4,11 @@
 #include "ui/accessibility.h"
 #include "ui/errors.h"
 #include "ui/palette.h"
+#include "ui/player_input.h"
 #include "ui/window_widget.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +42,20 @@ class MenuAction : public QAction {
         }
         menu.addAction(this);
     }
+
+    // True while the item's keyboard shortcut is choosing it.
+    bool byShortcut() const { return byShortcut_; }
+
+  protected:
+    bool event(QEvent* event) override {
+        byShortcut_ = event->type() == QEvent::Shortcut;
+        const bool handled = QAction::event(event);
+        byShortcut_ = false;
+        return handled;
+    }
+
+  private:
+    bool byShortcut_ = false;
 };
 
 } // namespace detail
@@ -48,7 +64,7 @@ MenuItem::MenuItem(std::string name, std::string caption, const std::string& sho
                    detail::MenuWidget& menu)
     : name_(std::move(name)), caption_(std::move(caption)),
       action_(new detail::MenuAction(menu, name_, caption_, shortcut)) {
-    QObject::connect(action_, &QAction::triggered, [this] { choose(); });
+    QObject::connect(action_, &QAction::triggered, [this] { choose(action_->byShortcut()); });
 }
 
 void MenuItem::setCaption(const std::string& caption) {
@@ -56,8 +72,11 @@ void MenuItem::setCaption(const std::string& caption) {
     action_->setText(QString::fromStdString(caption));
 }
 
-void MenuItem::choose() const {
-    if (chosen_) {
+void MenuItem::choose(bool byShortcut) const {
+    const detail::PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
+        return watcher.menuChosen(*this, byShortcut, stamp);
+    });
+    if (input.allowed() && chosen_) {
         guardedCall(chosen_);
     }
 }

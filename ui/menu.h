@@ -24,8 +24,8 @@ class MenuItem {
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
     void onChosen(std::function<void()> handler) { chosen_ = std::move(handler); }
-    // Chooses the item as a click does.
-    void choose() const;
+    // Chooses the item as a click does; byShortcut as its keyboard shortcut does.
+    void choose(bool byShortcut = false) const;
 
     // The item's action, last in `menu`; shortcut as Menu::addItem takes it.
     MenuItem(std::string name, std::string caption, const std::string& shortcut,

@@ -10,6 +10,7 @@
 #include "ui/timer.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -160,6 +161,33 @@ void Scheduler::advance(std::int64_t ms) {
     const std::int64_t targetNs = virtualNowNs_ + ms * NsPerMs;
     runDueTicks(targetNs);
     virtualNowNs_ = targetNs;
+}
+
+std::int64_t Scheduler::stampInput() {
+    if (clock_ == Clock::Real && !stopped_) {
+        runDueTicks(nowNs());
+        armRealClock();
+    }
+    return nowMs();
+}
+
+std::int64_t Scheduler::stampInputAt(std::int64_t ms) {
+    if (clock_ == Clock::Virtual) {
+        advance(std::max<std::int64_t>(ms - nowMs(), 0));
+    } else if (!stopped_) {
+        runDueTicks(ms * NsPerMs);
+        armRealClock();
+    }
+    return ms;
+}
+
+void Scheduler::wakeAt(std::int64_t ms, std::function<void()> wake) {
+    const std::int64_t delay = std::max<std::int64_t>(ms - nowMs(), 0);
+    QTimer::singleShot(std::chrono::milliseconds(delay), Qt::PreciseTimer, [this, wake] {
+        if (!stopped_) {
+            wake();
+        }
+    });
 }
 
 void Scheduler::armRealClock() {

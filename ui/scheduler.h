@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,19 @@ class Scheduler {
     // timers were made. Throws std::out_of_range, changing nothing, when now + ms would be
     // past LatestMs or ms is negative.
     void advance(std::int64_t ms);
+
+    // An input from the player (a key that reaches the ship, a menu choice, a button
+    // press, a close box, an edit of a text box) is about to be handled: delivers every
+    // tick due by now, fixes the game time the input is stamped with (whole milliseconds)
+    // and returns it. On the virtual clock it is nowMs().
+    std::int64_t stampInput();
+
+    // A recorded input due at game time `ms` (not after now) is about to be replayed:
+    // delivers every tick due at or before `ms`, stamps the input with `ms` and returns it.
+    std::int64_t stampInputAt(std::int64_t ms);
+
+    // Runs `wake` once, at game time `ms`, after every tick due at that moment.
+    void wakeAt(std::int64_t ms, std::function<void()> wake);
 
     // The program is ending: no timer ticks again.
     void stop();

@@ -24,10 +24,13 @@ Box naturalSize(Picture picture, Twips left, Twips top) {
 } // namespace
 
 Window::Window(const WindowLayout& layout)
-    : layout_(layout), widget_(new detail::WindowWidget(layout)) {}
+    : layout_(layout), widget_(new detail::WindowWidget(layout)) {
+    widget_->window = this;
+}
 
 Window::~Window() {
     widget_->closeBoxHandler = nullptr;
+    widget_->window = nullptr;
     widget_->hide();
     if (widget_->insideCloseEvent()) {
         widget_->deleteLater(); // still inside its own close event

@@ -2,6 +2,7 @@
 #include "ui/window_widget.h"
 
 #include "ui/palette.h"
+#include "ui/player_input.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -65,6 +66,14 @@ QMenuBar* WindowWidget::menuBar() {
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
+    const Window* shown = window;
+    const PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
+        return !shown || watcher.closeBoxPressed(*shown, stamp);
+    });
+    if (!input.allowed()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (!closeBoxHandler) {
         return;

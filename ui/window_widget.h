@@ -37,6 +37,7 @@ class WindowWidget : public QWidget {
     void addFocusable() { ++focusables_; }
 
     std::function<void()> closeBoxHandler;
+    const Window* window = nullptr; // the Window this widget shows, while it exists
     WindowRole accessibleRole = WindowRole::Frame;
     bool insideCloseEvent() const { return insideCloseEvent_; }
 

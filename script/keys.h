@@ -4,11 +4,17 @@
 
 #include "ui/controls.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace script {
 
 // Reads a key with its modifiers; throws ScriptError for a name it does not know.
 ui::KeyEvent parseKey(std::string_view text);
+
+// How a script writes the key, modifiers first (`ctrl+Left`, `shift+A`, `08`), so that
+// parseKey reads it back the same; nothing for a key without a code from 1 to 254.
+std::optional<std::string> keyName(const ui::KeyEvent& key);
 
 } // namespace script

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "roster.h"
+#include "script/roster.h"
 
-#include "state_dump.h"
+#include "script/state_dump.h"
 
 #include "game/game_window.h"
 
@@ -72,6 +72,10 @@ const ControlEntry Controls[] = {
 
 std::span<const WindowEntry> windows() {
     return Windows;
+}
+
+std::span<const ControlEntry> controls() {
+    return Controls;
 }
 
 const WindowEntry* findWindow(std::string_view name) {

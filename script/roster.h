@@ -43,6 +43,7 @@ struct ControlEntry {
 
 // In the order of the state block: frmMain, then the side windows.
 std::span<const WindowEntry> windows();
+std::span<const ControlEntry> controls();
 
 // The entry of that name, or null.
 const WindowEntry* findWindow(std::string_view name);

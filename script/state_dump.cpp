@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "state_dump.h"
+#include "script/state_dump.h"
 
-#include "roster.h"
+#include "script/roster.h"
 
 #include "game/game_window.h"
 

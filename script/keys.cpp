@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "keys.h"
+#include "script/keys.h"
 
-#include "script.h"
-#include "words.h"
+#include "script/script.h"
+#include "script/words.h"
 
 #include <array>
 #include <utility>
@@ -12,14 +12,14 @@ namespace script {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, int>, 8> KeyNames = {{
-    {"space", 32},
-    {"left", 37},
-    {"up", 38},
-    {"right", 39},
-    {"down", 40},
-    {"enter", 13},
-    {"escape", 27},
-    {"tab", 9},
+    {"Space", 32},
+    {"Left", 37},
+    {"Up", 38},
+    {"Right", 39},
+    {"Down", 40},
+    {"Enter", 13},
+    {"Escape", 27},
+    {"Tab", 9},
 }};
 
 bool isDigit(char c) {
@@ -65,6 +65,28 @@ void applyModifier(ui::KeyEvent& key, std::string_view modifier) {
 }
 
 } // namespace
+
+std::optional<std::string> keyName(const ui::KeyEvent& key) {
+    if (key.keyCode < 1 || key.keyCode > 254) {
+        return std::nullopt;
+    }
+    std::string name;
+    name += key.shift ? "shift+" : "";
+    name += key.ctrl ? "ctrl+" : "";
+    name += key.alt ? "alt+" : "";
+    const char code = char(key.keyCode);
+    if ((code >= 'A' && code <= 'Z') || isDigit(code)) {
+        return name + code;
+    }
+    for (const auto& [word, keyCode] : KeyNames) {
+        if (keyCode == key.keyCode) {
+            return name + std::string(word);
+        }
+    }
+    // Two digits at least, so that a code below 10 is not read as a digit key.
+    const std::string number = std::to_string(key.keyCode);
+    return name + (number.size() == 1 ? "0" + number : number);
+}
 
 ui::KeyEvent parseKey(std::string_view text) {
     ui::KeyEvent key;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "script_source.h"
+#include "script/script_source.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace script {
@@ -15,6 +17,21 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t ChunkBytes = 64 * 1024;
 
 } // namespace
+
+int openScriptFile(const char* path, std::string& why) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return -1;
+    }
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        why = std::strerror(EISDIR);
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 // Reads one more chunk into the buffer; false at the end of the script.
 bool ScriptSource::fill() {

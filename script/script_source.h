@@ -16,6 +16,10 @@ class ReadError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The script file opened for reading (a folder is refused); -1, with the reason in `why`,
+// when it cannot be read.
+int openScriptFile(const char* path, std::string& why);
+
 class ScriptSource {
   public:
     // Reads from the descriptor, which stays open and belongs to the caller.

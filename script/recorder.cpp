@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+#include "script/recorder.h"
+
+#include "script/keys.h"
+#include "script/roster.h"
+#include "script/state_dump.h"
+
+#include "game/game_window.h"
+#include "ui/application.h"
+
+#include <iostream>
+#include <sstream>
+#include <variant>
+
+namespace script {
+
+namespace {
+
+// The name a script gives the control, while its window is built.
+template <typename Kind>
+std::optional<std::string_view> controlName(const game::GameWindow& game, const Kind& control) {
+    for (const ControlEntry& entry : controls()) {
+        if (!entry.window.built(game)) {
+            continue;
+        }
+        const Control found = entry.find(game);
+        if (std::holds_alternative<Kind*>(found) && std::get<Kind*>(found) == &control) {
+            return entry.name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> windowName(const game::GameWindow& game, const ui::Window& window) {
+    for (const WindowEntry& entry : windows()) {
+        if (entry.made(game) && entry.built(game) == &window) {
+            return entry.name;
+        }
+    }
+    return std::nullopt;
+}
+
+// "COMMAND NAME", or nothing for a control or window that scripts do not name.
+std::optional<std::string> lineFor(std::string_view command, std::optional<std::string_view> name) {
+    if (!name) {
+        return std::nullopt;
+    }
+    return std::string(command) + " " + std::string(*name);
+}
+
+// A line ends at a newline and cannot hold a NUL: a text box's text loses them.
+std::string asOneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c != '\n' && c != '\0') {
+            line += c;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+Recorder::Recorder(ui::Application& application, const game::GameWindow& game,
+                   std::unique_ptr<RecordingFile> file, std::string path)
+    : application_(application), game_(game), file_(std::move(file)), path_(std::move(path)) {
+    application_.watchInputs(this);
+}
+
+Recorder::~Recorder() {
+    application_.watchInputs(nullptr);
+}
+
+std::string Recorder::firstLine(std::string_view version) {
+    return std::string(RecordingMark) + std::string(version);
+}
+
+bool Recorder::keyDown(const ui::PictureBox& box, const ui::KeyEvent& key, std::int64_t stampMs) {
+    const std::optional<std::string> name = keyName(key);
+    heard(stampMs, &box == &game_.picShip && name ? std::optional("key " + *name) : std::nullopt);
+    return true;
+}
+
+bool Recorder::menuChosen(const ui::MenuItem& item, bool, std::int64_t stampMs) {
+    heard(stampMs, "menu " + item.caption());
+    return true;
+}
+
+bool Recorder::buttonPressed(const ui::PushButton& button, std::int64_t stampMs) {
+    heard(stampMs, lineFor("click", controlName(game_, button)));
+    return true;
+}
+
+bool Recorder::closeBoxPressed(const ui::Window& window, std::int64_t stampMs) {
+    heard(stampMs, lineFor("close", windowName(game_, window)));
+    return true;
+}
+
+void Recorder::textEdited(const ui::TextBox& box, std::int64_t stampMs) {
+    const std::optional<std::string> line = lineFor("text", controlName(game_, box));
+    const std::string text = asOneLine(box.text());
+    heard(stampMs, line && !text.empty() ? *line + " " + text : line);
+}
+
+void Recorder::heard(std::int64_t stampMs, std::optional<std::string> line) {
+    inInput_ = true;
+    inputStamp_ = stampMs;
+    inputLine_ = std::move(line);
+}
+
+// Written once the handler has returned, as a handler may yet end the program, and the
+// game's last state then comes before the command that ended it.
+void Recorder::inputHandled() {
+    if (inInput_ && inputLine_) {
+        writeWaitTo(inputStamp_);
+        write(*inputLine_);
+    }
+    inInput_ = false;
+    inputLine_.reset();
+}
+
+void Recorder::programEnding() {
+    if (!file_) {
+        return;
+    }
+    // A termination signal comes between inputs: its moment is stamped like an input's.
+    const std::int64_t stamp = inInput_ ? inputStamp_ : application_.scheduler().stampInput();
+    writeWaitTo(stamp);
+    write("dump");
+    writeStateBlock(stamp);
+    write(inInput_ && inputLine_ ? *inputLine_ : "menu Exit");
+    inInput_ = false;
+    inputLine_.reset();
+    file_.reset();
+}
+
+void Recorder::writeWaitTo(std::int64_t stampMs) {
+    if (stampMs > writtenUpTo_) {
+        write("wait " + std::to_string(stampMs - writtenUpTo_));
+        writtenUpTo_ = stampMs;
+    }
+}
+
+void Recorder::writeStateBlock(std::int64_t stampMs) {
+    std::ostringstream block;
+    dumpState(block, game_, stampMs);
+    std::string line;
+    for (std::istringstream lines(block.str()); std::getline(lines, line);) {
+        if (!line.empty()) {
+            write("# " + line);
+        }
+    }
+}
+
+void Recorder::write(std::string_view line) {
+    std::string why;
+    if (file_ && !file_->writeLine(line, why)) {
+        std::cerr << "drovana: cannot write " << path_ << ": " << why
+                  << "; the recording stops here\n";
+        file_.reset();
+    }
+}
+
+} // namespace script

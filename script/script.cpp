@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+#include "script/script.h"
+
+#include "script/keys.h"
+#include "script/roster.h"
+#include "script/script_source.h"
+#include "script/state_dump.h"
+#include "script/words.h"
+
+#include "game/game_window.h"
+#include "ui/application.h"
+#include "ui/automation.h"
+
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+namespace script {
+
+namespace {
+
+// The one word a command takes: an error when there is none, or more than one.
+std::string_view onlyWord(std::string_view argument, std::string_view command,
+                          std::string_view what) {
+    const std::string_view word = trimBlanks(argument);
+    if (word.empty()) {
+        throw ScriptError(std::string(command) + " needs " + std::string(what));
+    }
+    if (hasBlank(word)) {
+        throw ScriptError(std::string(command) + " takes one word, not " + quoted(word));
+    }
+    return word;
+}
+
+const WindowEntry& namedWindow(std::string_view name) {
+    const WindowEntry* window = findWindow(name);
+    if (!window) {
+        throw ScriptError("no such window " + quoted(name));
+    }
+    return *window;
+}
+
+const ControlEntry& namedControl(std::string_view name, const char* kindName) {
+    const ControlEntry* entry = findControl(name);
+    if (!entry) {
+        throw ScriptError(std::string("no such ") + kindName + " " + quoted(name));
+    }
+    return *entry;
+}
+
+// The control of that name, of the expected kind, in its built window.
+template <typename Kind>
+Kind& builtControl(const game::GameWindow& game, std::string_view name, const char* kindName) {
+    const ControlEntry& entry = namedControl(name, kindName);
+    if (!entry.window.built(game)) {
+        throw ScriptError(std::string(entry.window.name) + " is not built");
+    }
+    const Control found = entry.find(game);
+    if (!std::holds_alternative<Kind*>(found)) {
+        throw ScriptError(quoted(name) + " is not a " + kindName);
+    }
+    return *std::get<Kind*>(found);
+}
+
+Command commandOf(Command::Kind kind, std::string_view name = {}, std::string_view text = {}) {
+    Command command;
+    command.kind = kind;
+    command.name = name;
+    command.text = text;
+    return command;
+}
+
+// "WINDOW.CONTROL TEXT": the control, which must exist, and everything after the one blank
+// that follows its name.
+Command textCommand(Command::Kind kind, std::string_view argument) {
+    const auto [name, text] = splitWord(argument);
+    namedControl(name, "text box");
+    return commandOf(kind, name, text);
+}
+
+Command waitCommand(std::string_view argument) {
+    const std::string_view word = onlyWord(argument, "wait", "a number of milliseconds");
+    long long ms = 0;
+    if (!parseWhole(word, ms) || ms < 0) {
+        throw ScriptError("wait takes a whole number of milliseconds, not " + quoted(word));
+    }
+    Command command = commandOf(Command::Kind::Wait, {}, word);
+    command.ms = ms;
+    return command;
+}
+
+Command shotCommand(std::string_view argument) {
+    const auto [name, path] = splitWord(trimBlanks(argument));
+    namedWindow(name);
+    return commandOf(Command::Kind::Shot, name, path);
+}
+
+} // namespace
+
+Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)
+    : application_(application), game_(game), out_(out) {}
+
+Command readCommand(std::string_view line) {
+    line = trimBlanks(line);
+    if (line.empty() || line.front() == '#') {
+        return {};
+    }
+    using Kind = Command::Kind;
+    const auto [command, argument] = splitWord(line);
+    if (command == "key") {
+        Command command = commandOf(Kind::Key);
+        command.key = parseKey(onlyWord(argument, "key", "a key"));
+        return command;
+    }
+    if (command == "menu") {
+        return commandOf(Kind::Menu, argument);
+    }
+    if (command == "wait") {
+        return waitCommand(argument);
+    }
+    if (command == "click") {
+        const std::string_view name = onlyWord(argument, "click", "a button");
+        namedControl(name, "button");
+        return commandOf(Kind::Click, name);
+    }
+    if (command == "type") {
+        return textCommand(Kind::Type, argument);
+    }
+    if (command == "text") {
+        return textCommand(Kind::Text, argument);
+    }
+    if (command == "close") {
+        const std::string_view name = onlyWord(argument, "close", "a window");
+        namedWindow(name);
+        return commandOf(Kind::Close, name);
+    }
+    if (command == "dump") {
+        if (!trimBlanks(argument).empty()) {
+            throw ScriptError("dump takes nothing after it, not " + quoted(trimBlanks(argument)));
+        }
+        return commandOf(Kind::Dump);
+    }
+    if (command == "shot") {
+        return shotCommand(argument);
+    }
+    throw ScriptError("unknown command " + quoted(command));
+}
+
+int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who) {
+    std::string line;
+    try {
+        while (script.nextLine(line)) {
+            const bool goesOn = carryOut(readCommand(line));
+            application_.processPendingEvents();
+            if (!goesOn) {
+                out_ << "exit\n";
+                return 0;
+            }
+        }
+        return 0;
+    } catch (const ScriptError& error) {
+        out_.flush();
+        errors << who << ": line " << script.lineNumber() << ": " << error.what() << '\n';
+    } catch (const ReadError& error) {
+        out_.flush();
+        errors << who << ": line " << script.lineNumber() + 1
+               << ": cannot read the script: " << error.what() << '\n';
+    }
+    return 2;
+}
+
+bool Runner::carryOut(const Command& command) {
+    using Kind = Command::Kind;
+    switch (command.kind) {
+    case Kind::Nothing:
+        return true;
+    case Kind::Key:
+        key(command);
+        break;
+    case Kind::Menu:
+        menu(command);
+        break;
+    case Kind::Wait:
+        wait(command);
+        break;
+    case Kind::Click:
+        click(command);
+        break;
+    case Kind::Type:
+        type(command);
+        break;
+    case Kind::Text:
+        text(command);
+        break;
+    case Kind::Close:
+        close(command);
+        break;
+    case Kind::Dump:
+        dump();
+        break;
+    case Kind::Shot:
+        shot(command);
+        break;
+    }
+    return !application_.ended();
+}
+
+void Runner::key(const Command& command) {
+    ui::pressKey(game_.frmMain, command.key);
+}
+
+void Runner::menu(const Command& command) {
+    ui::MenuItem* item = game_.frmMain.menuBar().findByCaption(command.name);
+    if (!item) {
+        throw ScriptError("no menu item reads " + quoted(command.name));
+    }
+    item->choose();
+}
+
+void Runner::wait(const Command& command) {
+    // The clock refuses, changing nothing, a wait that would carry it past its end.
+    try {
+        application_.scheduler().advance(command.ms);
+    } catch (const std::out_of_range&) {
+        throw ScriptError("wait " + command.text + " goes past the clock's end at " +
+                          std::to_string(ui::Scheduler::LatestMs) + " ms");
+    }
+}
+
+void Runner::click(const Command& command) {
+    builtControl<ui::PushButton>(game_, command.name, "button").click();
+}
+
+void Runner::type(const Command& command) {
+    ui::TextBox& box = builtControl<ui::TextBox>(game_, command.name, "text box");
+    if (command.text.empty()) {
+        throw ScriptError("type needs a text");
+    }
+    box.typeText(command.text);
+}
+
+void Runner::text(const Command& command) {
+    builtControl<ui::TextBox>(game_, command.name, "text box").replaceText(command.text);
+}
+
+void Runner::close(const Command& command) {
+    const WindowEntry& window = namedWindow(command.name);
+    if (!window.made(game_)) {
+        throw ScriptError(std::string(window.name) + " was never made");
+    }
+    window.pressCloseBox(game_);
+}
+
+void Runner::dump() {
+    dumpState(out_, game_, application_.scheduler().nowMs());
+}
+
+void Runner::shot(const Command& command) {
+    const WindowEntry& window = namedWindow(command.name);
+    const ui::Window* built = window.built(game_);
+    if (!built) {
+        throw ScriptError(std::string(window.name) + " is not built");
+    }
+    if (command.text.empty()) {
+        throw ScriptError("shot needs a path");
+    }
+    const std::string failure = built->saveClientShot(command.text);
+    if (!failure.empty()) {
+        throw ScriptError("cannot write " + quoted(command.text) + ": " + failure);
+    }
+}
+
+} // namespace script

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// The script language: each line read into a command, checked as far as it can be without
+// the game, and carried out against the real game window.
+#pragma once
+
+#include "ui/controls.h"
+
+#include <cstdint>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace game {
+class GameWindow;
+}
+namespace ui {
+class Application;
+}
+
+namespace script {
+
+class ScriptSource;
+
+// A line that could not be understood or names something that does not exist.
+class ScriptError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// One line of a script, read: its command and the words it takes.
+struct Command {
+    enum class Kind { Nothing, Key, Menu, Wait, Click, Type, Text, Close, Dump, Shot };
+    Kind kind = Kind::Nothing; // Nothing: an empty line or a comment
+    std::string name;          // the window or WINDOW.CONTROL; the caption of `menu`
+    std::string text;          // the text of `type` and `text`; the path of `shot`
+    ui::KeyEvent key;          // `key`
+    std::int64_t ms = 0;       // `wait`
+};
+
+// Reads one line (without its newline). Throws ScriptError for a line that cannot be
+// understood or names a window or control that does not exist; whether a window is built,
+// or a menu item reads a caption, is the game's to say when the command is carried out.
+Command readCommand(std::string_view line);
+
+class Runner {
+  public:
+    Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);
+
+    // Runs every line; returns the exit status (0, or 2 after one line on `errors` that
+    // begins with `who`, the program's name).
+    int run(ScriptSource& script, std::ostream& errors, std::string_view who = "drovana-script");
+
+    // Carries out one command at the current game time; `wait` moves the virtual clock.
+    // Returns false once the program has ended; throws ScriptError when the game has
+    // nothing the command names.
+    bool carryOut(const Command& command);
+
+  private:
+    void key(const Command& command);
+    void menu(const Command& command);
+    void wait(const Command& command);
+    void click(const Command& command);
+    void type(const Command& command);
+    void text(const Command& command);
+    void close(const Command& command);
+    void dump();
+    void shot(const Command& command);
+
+    ui::Application& application_;
+    game::GameWindow& game_;
+    std::ostream& out_;
+};
+
+} // namespace script
