@@ -8,6 +8,7 @@
 //   menu_commands.cpp    the menu items
 #pragma once
 
+#include "core/timer.h"
 #include "game/constants.h"
 #include "side_windows/about_window.h"
 #include "side_windows/difficulty_window.h"
@@ -17,7 +18,6 @@
 #include "ui/int16.h"
 #include "ui/menu.h"
 #include "ui/random.h"
-#include "ui/timer.h"
 #include "ui/window.h"
 
 #include <memory>

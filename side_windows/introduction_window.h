@@ -3,11 +3,11 @@
 // black window, one every 800 ms, and the last one stays.
 #pragma once
 
+#include "core/scheduler.h"
+#include "core/timer.h"
 #include "side_windows/side_window.h"
 #include "ui/controls.h"
 #include "ui/int16.h"
-#include "ui/scheduler.h"
-#include "ui/timer.h"
 #include "ui/window.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // The toolkit's application object, the scheduler of every timer, and the program's end.
 #pragma once
 
-#include "ui/scheduler.h"
+#include "core/scheduler.h"
 
 #include <memory>
 

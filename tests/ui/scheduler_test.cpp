@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The timers on the virtual clock: when each tick comes, in which order ticks due together
 // run, and what enabling, disabling or destroying a timer inside another's tick does.
-#include "ui/scheduler.h"
-#include "ui/timer.h"
+#include "core/scheduler.h"
+#include "core/timer.h"
 
 #include <QTest>
 

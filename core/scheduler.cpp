@@ -4,10 +4,10 @@
 // wakes the program exactly when a tick is due and never while no timer is enabled.
 // Deadlines advance by whole intervals from the moment of enabling, so ticks do not drift;
 // a tick that comes late fires once, and the missed ones are skipped, not burst.
-#include "ui/scheduler.h"
+#include "core/scheduler.h"
 
+#include "core/timer.h"
 #include "ui/observer.h"
-#include "ui/timer.h"
 
 #include <QSocketNotifier>
 

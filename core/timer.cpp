@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/timer.h"
+#include "core/timer.h"
 
+#include "core/scheduler.h"
 #include "ui/errors.h"
-#include "ui/scheduler.h"
 
 namespace ui {
 
