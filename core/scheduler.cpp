@@ -1,29 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Timers are kept as absolute deadlines on one clock. On the real clock a single timerfd,
-// armed at the earliest deadline of the monotonic clock and watched by the event loop,
-// wakes the program exactly when a tick is due and never while no timer is enabled.
-// Deadlines advance by whole intervals from the moment of enabling, so ticks do not drift;
-// a tick that comes late fires once, and the missed ones are skipped, not burst.
+// The clock is armed at the earliest deadline and disarmed while nothing is due, so the
+// program never wakes while no timer is enabled (see scheduler.h for the order of ticks).
 #include "core/scheduler.h"
 
 #include "core/timer.h"
-#include "ui/observer.h"
-
-#include <QSocketNotifier>
 
 #include <algorithm>
-#include <cerrno>
-#include <ctime>
 #include <stdexcept>
 #include <string>
-#include <sys/timerfd.h>
-#include <unistd.h>
+#include <utility>
 
-namespace ui {
+namespace core {
 
 namespace {
 
-constexpr std::int64_t NsPerMs = 1'000'000;
 constexpr std::int64_t Never = INT64_MAX; // a deadline no clock reading reaches
 
 // A deadline one interval after `fromNs`; Never where that is past what the clock can hold,
@@ -33,51 +23,74 @@ std::int64_t deadlineAfter(std::int64_t fromNs, std::int64_t intervalNs) {
     return __builtin_add_overflow(fromNs, intervalNs, &deadline) ? Never : deadline;
 }
 
-std::int64_t monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+std::int64_t wholeMsNs(std::int64_t ns) {
+    return ns - ns % NsPerMs;
 }
 
 } // namespace
 
-struct Scheduler::RealClock {
-    int fd = -1;
-    std::unique_ptr<QSocketNotifier> notifier;
-    std::int64_t armedAt = -1;
-};
-
-Scheduler::Scheduler(Clock clock) : clock_(clock) {
-    if (clock_ == Clock::Virtual) {
-        return;
-    }
-    originNs_ = monotonicNs();
-    real_ = std::make_unique<RealClock>();
-    real_->fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (real_->fd < 0) {
-        throw std::runtime_error("Drovana cannot make a timer: the system refused a timerfd");
-    }
-    real_->notifier = std::make_unique<QSocketNotifier>(real_->fd, QSocketNotifier::Read);
-    QObject::connect(real_->notifier.get(), &QSocketNotifier::activated,
-                     [this] { onRealClockFired(); });
+Scheduler::Scheduler(ClockDriver& clock, HandlerGuard guard)
+    : clock_(clock), guard_(std::move(guard)) {
+    clock_.onWake([this] {
+        armedNs_ = -1; // the clock's wake-up is used up
+        if (!delivering_) {
+            catchUp(wholeMsNs(clock_.nowNs()));
+        } // else the handler being run arms the clock again when it ends
+    });
 }
 
 Scheduler::~Scheduler() {
+    clock_.onWake(nullptr);
     for (Timer* timer : enabled_) {
         timer->enabled_ = false;
     }
-    if (real_) {
-        real_->notifier.reset();
-        close(real_->fd);
+}
+
+std::int64_t Scheduler::stampInput() {
+    if (!delivering_) {
+        catchUp(wholeMsNs(clock_.nowNs()));
     }
+    return nowMs();
 }
 
-std::int64_t Scheduler::nowNs() const {
-    return clock_ == Clock::Virtual ? virtualNowNs_ : monotonicNs() - originNs_;
+void Scheduler::handleInput(const std::function<void()>& handler) {
+    if (delivering_) {
+        runGuarded(handler); // inside another handler: at its time
+        return;
+    }
+    stampInput();
+    whileDelivering([&] { runGuarded(handler); });
+    rearm();
 }
 
-std::int64_t Scheduler::nowMs() const {
-    return nowNs() / NsPerMs;
+std::int64_t Scheduler::stampInputAt(std::int64_t ms) {
+    if (ms < nowMs() || ms > clock_.nowNs() / NsPerMs) {
+        throw std::invalid_argument("an input cannot be replayed at " + std::to_string(ms) +
+                                    " ms, the game time being " + std::to_string(nowMs()) + " ms");
+    }
+    if (!delivering_) {
+        catchUp(ms * NsPerMs);
+    } else if (ms != nowMs()) {
+        throw std::invalid_argument("an input inside a tick is replayed at the tick's time");
+    }
+    return ms;
+}
+
+void Scheduler::wakeAt(std::int64_t ms, std::function<void()> wake) {
+    if (ms < nowMs()) {
+        throw std::invalid_argument("a wake-up at " + std::to_string(ms) +
+                                    " ms is in the past, the game time being " +
+                                    std::to_string(nowMs()) + " ms");
+    }
+    if (stopped_) {
+        return;
+    }
+    const std::int64_t dueNs = ms > LatestMs ? Never : ms * NsPerMs;
+    const auto later = std::upper_bound(
+        requests_.begin(), requests_.end(), dueNs,
+        [](std::int64_t due, const WakeRequest& request) { return due < request.dueNs; });
+    requests_.insert(later, WakeRequest{dueNs, std::move(wake)});
+    rearm();
 }
 
 void Scheduler::stop() {
@@ -86,7 +99,8 @@ void Scheduler::stop() {
         timer->enabled_ = false;
     }
     enabled_.clear();
-    armRealClock();
+    requests_.clear();
+    rearm();
 }
 
 void Scheduler::enable(Timer& timer) {
@@ -94,18 +108,17 @@ void Scheduler::enable(Timer& timer) {
         timer.enabled_ = false;
         return;
     }
-    const std::int64_t enabledNs = nowNs();
-    timer.dueNs_ = deadlineAfter(enabledNs, timer.intervalMs_ * NsPerMs);
-    if (Observer* observer = detail::observer(); observer && real_) {
-        observer->timerEnabled(timer.sequence_, timer.intervalMs_, originNs_ + enabledNs);
+    timer.dueNs_ = deadlineAfter(gameNs_, timer.intervalMs_ * NsPerMs);
+    if (watcher_) {
+        watcher_->timerEnabled(timer.sequence_, timer.intervalMs_, gameNs_);
     }
     enabled_.push_back(&timer);
-    armRealClock();
+    rearm();
 }
 
 void Scheduler::disable(Timer& timer) {
     std::erase(enabled_, &timer);
-    armRealClock();
+    rearm();
 }
 
 void Scheduler::forget(Timer& timer) {
@@ -115,9 +128,17 @@ void Scheduler::forget(Timer& timer) {
     }
 }
 
+void Scheduler::runGuarded(const std::function<void()>& handler) const {
+    if (guard_) {
+        guard_(handler);
+    } else {
+        handler();
+    }
+}
+
 // The enabled timer due first at or before the limit; of timers due at the same moment,
 // the one made first.
-Timer* Scheduler::nextDue(std::int64_t limitNs) const {
+Timer* Scheduler::nextTick(std::int64_t limitNs) const {
     Timer* next = nullptr;
     for (Timer* timer : enabled_) {
         if (timer->dueNs_ > limitNs) {
@@ -131,68 +152,66 @@ Timer* Scheduler::nextDue(std::int64_t limitNs) const {
     return next;
 }
 
-void Scheduler::runDueTicks(std::int64_t limitNs) {
-    while (Timer* timer = nextDue(limitNs)) {
-        const std::int64_t dueNs = timer->dueNs_;
-        const std::int64_t intervalNs = timer->intervalMs_ * NsPerMs;
-        if (clock_ == Clock::Virtual) {
-            virtualNowNs_ = dueNs;
-            timer->dueNs_ = deadlineAfter(dueNs, intervalNs);
-        } else {
-            // Late on the real clock: this tick fires once, the next keeps the phase.
-            const std::int64_t missed = (limitNs - dueNs) / intervalNs;
-            timer->dueNs_ = deadlineAfter(dueNs, (missed + 1) * intervalNs);
-            if (Observer* observer = detail::observer()) {
-                observer->timerTicked(timer->sequence_, timer->intervalMs_, monotonicNs());
-            }
+// Delivers the first tick or wake-up request due at or before the limit, at its own due
+// time; a request comes after the ticks due at its moment. False when nothing is due.
+bool Scheduler::deliverNext(std::int64_t limitNs) {
+    Timer* timer = nextTick(limitNs);
+    const bool requestDue = !requests_.empty() && requests_.front().dueNs <= limitNs;
+    if (requestDue && (!timer || requests_.front().dueNs < timer->dueNs_)) {
+        gameNs_ = requests_.front().dueNs;
+        const std::function<void()> wake = std::move(requests_.front().wake);
+        requests_.erase(requests_.begin());
+        wake();
+        return true;
+    }
+    if (!timer) {
+        return false;
+    }
+    gameNs_ = timer->dueNs_;
+    timer->dueNs_ = deadlineAfter(gameNs_, timer->intervalMs_ * NsPerMs);
+    if (watcher_) {
+        watcher_->timerTicked(timer->sequence_, timer->intervalMs_);
+    }
+    timer->tick(); // may enable, disable or destroy any timer, itself included
+    return true;
+}
+
+void Scheduler::whileDelivering(const std::function<void()>& action) {
+    delivering_ = true;
+    struct Done {
+        bool& delivering;
+        ~Done() { delivering = false; }
+    } done{delivering_};
+    action();
+}
+
+void Scheduler::catchUp(std::int64_t limitNs) {
+    whileDelivering([&] {
+        while (deliverNext(limitNs)) {
         }
-        timer->tick(); // may enable, disable or destroy any timer, itself included
-    }
+    });
+    gameNs_ = std::max(gameNs_, limitNs);
+    rearm();
 }
 
-void Scheduler::advance(std::int64_t ms) {
-    if (clock_ != Clock::Virtual) {
-        throw std::logic_error("only the virtual clock can be advanced");
+void Scheduler::rearm() {
+    if (delivering_) {
+        return; // catchUp arms the clock once it has delivered everything due
     }
-    if (ms < 0 || ms > LatestMs - nowMs()) {
-        throw std::out_of_range("the clock cannot go past " + std::to_string(LatestMs) + " ms");
-    }
-    const std::int64_t targetNs = virtualNowNs_ + ms * NsPerMs;
-    runDueTicks(targetNs);
-    virtualNowNs_ = targetNs;
-}
-
-void Scheduler::armRealClock() {
-    if (!real_) {
-        return;
-    }
-    std::int64_t earliest = -1;
+    std::int64_t earliest = requests_.empty() ? Never : requests_.front().dueNs;
     for (const Timer* timer : enabled_) {
-        if (timer->dueNs_ != Never && (earliest < 0 || timer->dueNs_ < earliest)) {
-            earliest = timer->dueNs_;
-        }
+        earliest = std::min(earliest, timer->dueNs_);
     }
-    if (earliest == real_->armedAt) {
+    const std::int64_t wanted = earliest == Never ? -1 : earliest;
+    if (wanted == armedNs_) {
         return;
     }
-    real_->armedAt = earliest;
-    itimerspec deadline{};
-    if (earliest >= 0) {
-        const std::int64_t absolute = std::max<std::int64_t>(originNs_ + earliest, 1);
-        deadline.it_value.tv_sec = absolute / 1'000'000'000;
-        deadline.it_value.tv_nsec = absolute % 1'000'000'000;
+    armedNs_ = wanted;
+    if (wanted < 0) {
+        clock_.disarm(); // no timer enabled, no wake-up
+    } else {
+        clock_.arm(wanted);
     }
-    // A zero it_value disarms: no timer enabled, no wakeup.
-    timerfd_settime(real_->fd, TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 
-void Scheduler::onRealClockFired() {
-    std::uint64_t expirations = 0;
-    while (read(real_->fd, &expirations, sizeof expirations) < 0 && errno == EINTR) {
-    }
-    real_->armedAt = -1;
-    runDueTicks(nowNs());
-    armRealClock();
-}
-
-} // namespace ui
+} // namespace core

@@ -2,9 +2,8 @@
 #include "core/timer.h"
 
 #include "core/scheduler.h"
-#include "ui/errors.h"
 
-namespace ui {
+namespace core {
 
 Timer::Timer(Scheduler& scheduler, int intervalMs, std::function<void()> onTick)
     : scheduler_(scheduler), intervalMs_(intervalMs), onTick_(std::move(onTick)),
@@ -30,7 +29,7 @@ void Timer::setEnabled(bool enabled) {
 }
 
 void Timer::tick() {
-    guardedCall(onTick_);
+    scheduler_.runGuarded(onTick_);
 }
 
-} // namespace ui
+} // namespace core

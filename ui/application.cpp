@@ -3,8 +3,11 @@
 
 #include "ui/accessibility.h"
 #include "ui/errors.h"
+#include "ui/input.h"
+#include "ui/observer.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
+#include "ui/real_clock.h"
 #include "ui/termination_signals.h"
 #include "ui/toolkit_start.h"
 
@@ -15,15 +18,24 @@
 #include <QSessionManager>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace ui {
 
 namespace detail {
 namespace {
 PictureCache* currentCache = nullptr;
-}
+core::Scheduler* currentScheduler = nullptr;
+} // namespace
 PictureCache& pictureCache() {
     return *currentCache;
+}
+void handleInput(const std::function<void()>& handler) {
+    if (currentScheduler) {
+        currentScheduler->handleInput(handler);
+    } else {
+        guardedCall(handler); // controls made without an application, in a test
+    }
 }
 } // namespace detail
 
@@ -71,6 +83,27 @@ void askNotToBeRestarted(QApplication& app) {
 #endif
 }
 
+// Tells the measuring program's observer, if one is installed, of the timers on the real
+// clock, in the monotonic clock's time: an enabling at the moment its ticks count from, a
+// tick at the moment it is delivered.
+class ObserverRelay final : public core::Scheduler::Watcher {
+  public:
+    explicit ObserverRelay(const detail::RealClock& clock) : clock_(clock) {}
+    void timerEnabled(std::uint64_t timer, int intervalMs, std::int64_t phaseNs) override {
+        if (Observer* observer = detail::observer()) {
+            observer->timerEnabled(timer, intervalMs, clock_.monotonicAt(phaseNs));
+        }
+    }
+    void timerTicked(std::uint64_t timer, int intervalMs) override {
+        if (Observer* observer = detail::observer()) {
+            observer->timerTicked(timer, intervalMs, detail::monotonicNs());
+        }
+    }
+
+  private:
+    const detail::RealClock& clock_;
+};
+
 } // namespace
 
 struct Application::Toolkit {
@@ -114,7 +147,8 @@ Application::Application(char* programName, Clock clock) {
     detail::installFontSubstitutes();
     detail::installAccessibility();
     detail::currentCache = &toolkit_->pictures;
-    scheduler_ = std::make_unique<Scheduler>(clock);
+    startClock(clock);
+    detail::currentScheduler = scheduler_.get();
     if (clock == Clock::Real) {
         setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
         askNotToBeRestarted(toolkit_->app);
@@ -122,9 +156,31 @@ Application::Application(char* programName, Clock clock) {
     }
 }
 
+// Every tick runs under the error policy, as every other handler does.
+void Application::startClock(Clock clock) {
+    if (clock == Clock::Virtual) {
+        virtualClock_ = std::make_unique<core::VirtualClock>();
+        scheduler_ = std::make_unique<core::Scheduler>(*virtualClock_, guardedCall);
+        return;
+    }
+    realClock_ = detail::makeRealClock();
+    scheduler_ = std::make_unique<core::Scheduler>(*realClock_, guardedCall);
+    observerRelay_ = std::make_unique<ObserverRelay>(*realClock_);
+    scheduler_->watch(observerRelay_.get());
+}
+
+core::VirtualClock& Application::virtualClock() {
+    if (!virtualClock_) {
+        throw std::logic_error("only the virtual clock can be advanced");
+    }
+    return *virtualClock_;
+}
+
 Application::~Application() {
     signals_.reset();
+    detail::currentScheduler = nullptr;
     scheduler_.reset();
+    realClock_.reset(); // its notifier or timer goes before the toolkit
     delete toolkit_->errorBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setErrorReporter(nullptr);

@@ -3,14 +3,20 @@
 #pragma once
 
 #include "core/scheduler.h"
+#include "core/virtual_clock.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace ui {
 
 namespace detail {
+class RealClock;
 class TerminationSignals;
-}
+} // namespace detail
+
+// The real clock runs the game; the virtual clock the script tool and the tests.
+enum class Clock { Real, Virtual };
 
 class Application {
   public:
@@ -25,7 +31,12 @@ class Application {
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    Scheduler& scheduler() { return *scheduler_; }
+    core::Scheduler& scheduler() { return *scheduler_; }
+    // The script tool's clock; std::logic_error on the real clock.
+    core::VirtualClock& virtualClock();
+
+    // An input from the player is about to reach the rules: see core::Scheduler::stampInput.
+    std::int64_t stampInput() { return scheduler_->stampInput(); }
 
     // Runs the event loop until the program ends; returns its exit status.
     int run();
@@ -38,9 +49,14 @@ class Application {
     void processPendingEvents();
 
   private:
+    void startClock(Clock clock);
+
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
-    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<core::VirtualClock> virtualClock_;
+    std::unique_ptr<detail::RealClock> realClock_;
+    std::unique_ptr<core::Scheduler::Watcher> observerRelay_;
+    std::unique_ptr<core::Scheduler> scheduler_;
     std::unique_ptr<detail::TerminationSignals> signals_;
     bool ended_ = false;
 };

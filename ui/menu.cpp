@@ -2,7 +2,7 @@
 #include "ui/menu.h"
 
 #include "ui/accessibility.h"
-#include "ui/errors.h"
+#include "ui/input.h"
 #include "ui/palette.h"
 #include "ui/window_widget.h"
 
@@ -58,7 +58,7 @@ void MenuItem::setCaption(const std::string& caption) {
 
 void MenuItem::choose() const {
     if (chosen_) {
-        guardedCall(chosen_);
+        detail::handleInput(chosen_);
     }
 }
 

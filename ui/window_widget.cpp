@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_widget.h"
 
+#include "ui/input.h"
 #include "ui/palette.h"
 
 #include <QCloseEvent>
@@ -72,7 +73,7 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     // The handler may destroy the Window that owns this widget; keep our own copy.
     const std::function<void()> handler = closeBoxHandler;
     insideCloseEvent_ = true;
-    handler();
+    detail::handleInput(handler);
     insideCloseEvent_ = false;
 }
 
