@@ -8,6 +8,7 @@
 //   menu_commands.cpp    the menu items
 #pragma once
 
+#include "core/timer.h"
 #include "game/constants.h"
 #include "side_windows/about_window.h"
 #include "side_windows/difficulty_window.h"
@@ -17,7 +18,6 @@
 #include "ui/int16.h"
 #include "ui/menu.h"
 #include "ui/random.h"
-#include "ui/timer.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -55,13 +55,13 @@ class GameWindow {
     ui::PictureBox& picShip;
 
     // Timers, made in this order (ticks due at the same moment run in it).
-    ui::Timer Timer1; // 75 ms, OneBombTick
-    ui::Timer Timer2; // 75 ms, TwoBombTick
-    ui::Timer Timer3; // 75 ms, ThreeBombTick
-    ui::Timer Timer4; // 1200 ms, LaunchBomb2 (one-shot)
-    ui::Timer Timer5; // 777 ms, LaunchBomb3 (one-shot)
-    ui::Timer Timer6; // 100 ms, BlinkExplosion
-    ui::Timer Timer8; // 50 ms, the laser's flight
+    core::Timer Timer1; // 75 ms, OneBombTick
+    core::Timer Timer2; // 75 ms, TwoBombTick
+    core::Timer Timer3; // 75 ms, ThreeBombTick
+    core::Timer Timer4; // 1200 ms, LaunchBomb2 (one-shot)
+    core::Timer Timer5; // 777 ms, LaunchBomb3 (one-shot)
+    core::Timer Timer6; // 100 ms, BlinkExplosion
+    core::Timer Timer8; // 50 ms, the laser's flight
 
     // Menu items.
     ui::MenuItem& mnuReset;
@@ -120,8 +120,8 @@ class GameWindow {
     void ThreeBombTick();
     void LaunchBomb2();
     void LaunchBomb3();
-    void FallBomb(ui::Sprite& bomb, const ui::Timer* hold);
-    bool RespawnBomb(ui::Sprite& bomb, ui::Twips& field, const ui::Timer* hold);
+    void FallBomb(ui::Sprite& bomb, const core::Timer* hold);
+    bool RespawnBomb(ui::Sprite& bomb, ui::Twips& field, const core::Timer* hold);
     void SelectOneBombTick();
     void SelectTwoBombTick();
     void SelectThreeBombTick();

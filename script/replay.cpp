@@ -65,9 +65,9 @@ std::unique_ptr<Replay> Replay::load(const std::string& path, std::string& why) 
             }
             const Command command = readCommand(line);
             if (command.kind == Command::Kind::Wait) {
-                if (command.ms > ui::Scheduler::LatestMs - at) {
+                if (command.ms > core::LatestMs - at) {
                     throw ScriptError("wait " + command.text + " goes past the clock's end at " +
-                                      std::to_string(ui::Scheduler::LatestMs) + " ms");
+                                      std::to_string(core::LatestMs) + " ms");
                 }
                 at += command.ms;
             } else if (command.kind == Command::Kind::Shot) {
@@ -117,14 +117,13 @@ void Replay::playNext() {
 void Replay::playDueSteps() {
     const std::int64_t at = steps_[next_].atMs;
     try {
-        application_->replayInput(at, [&] {
-            while (next_ < steps_.size() && steps_[next_].atMs == at && !application_->ended()) {
-                const Step& step = steps_[next_++];
-                playing_ = true;
-                runner_->carryOut(step.command);
-                playing_ = false;
-            }
-        });
+        application_->scheduler().stampInputAt(at);
+        while (next_ < steps_.size() && steps_[next_].atMs == at && !application_->ended()) {
+            const Step& step = steps_[next_++];
+            playing_ = true;
+            runner_->carryOut(step.command);
+            playing_ = false;
+        }
     } catch (const ScriptError& error) {
         playing_ = false;
         *errors_ << "drovana: " << path_ << " line " << steps_[next_ - 1].line << ": "

@@ -220,10 +220,10 @@ void Runner::menu(const Command& command) {
 void Runner::wait(const Command& command) {
     // The clock refuses, changing nothing, a wait that would carry it past its end.
     try {
-        application_.scheduler().advance(command.ms);
+        application_.virtualClock().advance(command.ms);
     } catch (const std::out_of_range&) {
         throw ScriptError("wait " + command.text + " goes past the clock's end at " +
-                          std::to_string(ui::Scheduler::LatestMs) + " ms");
+                          std::to_string(core::LatestMs) + " ms");
     }
 }
 

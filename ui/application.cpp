@@ -3,9 +3,12 @@
 
 #include "ui/accessibility.h"
 #include "ui/errors.h"
+#include "ui/input.h"
+#include "ui/observer.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
 #include "ui/player_input.h"
+#include "ui/real_clock.h"
 #include "ui/termination_signals.h"
 #include "ui/toolkit_start.h"
 
@@ -17,43 +20,47 @@
 #include <QSessionManager>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace ui {
 
 namespace detail {
 namespace {
 PictureCache* currentCache = nullptr;
+core::Scheduler* currentScheduler = nullptr;
 Application* currentApplication = nullptr;
+int playerInputDepth = 0; // the player's inputs being handled, one inside the other
 } // namespace
 PictureCache& pictureCache() {
     return *currentCache;
 }
-
-PlayerInput::PlayerInput(const Tell& tell) : application_(currentApplication) {
-    if (!application_ || application_->ended()) {
-        application_ = nullptr;
-        return;
-    }
-    if (application_->inputDepth_++ > 0) {
-        return;
-    }
-    const std::int64_t stamp = application_->replayedStamp_ >= 0
-                                   ? application_->replayedStamp_
-                                   : application_->scheduler().stampInput();
-    if (InputWatcher* watcher = application_->watcher_) {
-        told_ = watcher;
-        allowed_ = tell(*watcher, stamp);
+void handleInput(const std::function<void()>& handler) {
+    if (currentScheduler) {
+        currentScheduler->handleInput(handler);
+    } else {
+        guardedCall(handler); // controls made without an application, in a test
     }
 }
 
-PlayerInput::~PlayerInput() {
-    if (!application_) {
+void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler) {
+    Application* application = currentApplication;
+    if (!application) {
+        guardedCall(handler);
         return;
     }
-    if (told_ && application_->watcher_ == told_) {
-        told_->inputHandled();
-    }
-    --application_->inputDepth_;
+    handleInput([&] {
+        InputWatcher* watcher =
+            playerInputDepth == 0 && !application->ended() ? application->inputWatcher() : nullptr;
+        const bool allowed = !watcher || tell(*watcher, application->scheduler().nowMs());
+        ++playerInputDepth;
+        if (allowed) {
+            guardedCall(handler);
+        }
+        --playerInputDepth;
+        if (watcher && application->inputWatcher() == watcher) {
+            watcher->inputHandled();
+        }
+    });
 }
 
 // What the window system delivers of the player's hands while a recording is watched.
@@ -130,6 +137,27 @@ void askNotToBeRestarted(QApplication& app) {
 #endif
 }
 
+// Tells the measuring program's observer, if one is installed, of the timers on the real
+// clock, in the monotonic clock's time: an enabling at the moment its ticks count from, a
+// tick at the moment it is delivered.
+class ObserverRelay final : public core::Scheduler::Watcher {
+  public:
+    explicit ObserverRelay(const detail::RealClock& clock) : clock_(clock) {}
+    void timerEnabled(std::uint64_t timer, int intervalMs, std::int64_t phaseNs) override {
+        if (Observer* observer = detail::observer()) {
+            observer->timerEnabled(timer, intervalMs, clock_.monotonicAt(phaseNs));
+        }
+    }
+    void timerTicked(std::uint64_t timer, int intervalMs) override {
+        if (Observer* observer = detail::observer()) {
+            observer->timerTicked(timer, intervalMs, detail::monotonicNs());
+        }
+    }
+
+  private:
+    const detail::RealClock& clock_;
+};
+
 } // namespace
 
 struct Application::Toolkit {
@@ -173,8 +201,9 @@ Application::Application(char* programName, Clock clock) {
     detail::installFontSubstitutes();
     detail::installAccessibility();
     detail::currentCache = &toolkit_->pictures;
+    startClock(clock);
+    detail::currentScheduler = scheduler_.get();
     detail::currentApplication = this;
-    scheduler_ = std::make_unique<Scheduler>(clock);
     if (clock == Clock::Real) {
         setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
         askNotToBeRestarted(toolkit_->app);
@@ -182,11 +211,33 @@ Application::Application(char* programName, Clock clock) {
     }
 }
 
+// Every tick runs under the error policy, as every other handler does.
+void Application::startClock(Clock clock) {
+    if (clock == Clock::Virtual) {
+        virtualClock_ = std::make_unique<core::VirtualClock>();
+        scheduler_ = std::make_unique<core::Scheduler>(*virtualClock_, guardedCall);
+        return;
+    }
+    realClock_ = detail::makeRealClock();
+    scheduler_ = std::make_unique<core::Scheduler>(*realClock_, guardedCall);
+    observerRelay_ = std::make_unique<ObserverRelay>(*realClock_);
+    scheduler_->watch(observerRelay_.get());
+}
+
+core::VirtualClock& Application::virtualClock() {
+    if (!virtualClock_) {
+        throw std::logic_error("only the virtual clock can be advanced");
+    }
+    return *virtualClock_;
+}
+
 Application::~Application() {
     detail::currentApplication = nullptr;
     inputFilter_.reset();
     signals_.reset();
+    detail::currentScheduler = nullptr;
     scheduler_.reset();
+    realClock_.reset(); // its notifier or timer goes before the toolkit
     delete toolkit_->errorBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setErrorReporter(nullptr);
@@ -217,17 +268,6 @@ void Application::keepPlayerInputOut() {
         inputFilter_ = std::make_unique<detail::PlayerInputFilter>();
         QCoreApplication::instance()->installEventFilter(inputFilter_.get());
     }
-}
-
-void Application::replayInput(std::int64_t ms, const std::function<void()>& input) {
-    replayedStamp_ = scheduler_->stampInputAt(ms);
-    try {
-        input();
-    } catch (...) {
-        replayedStamp_ = -1;
-        throw;
-    }
-    replayedStamp_ = -1;
 }
 
 void Application::processPendingEvents() {

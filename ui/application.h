@@ -2,20 +2,23 @@
 // The toolkit's application object, the scheduler of every timer, and the program's end.
 #pragma once
 
+#include "core/scheduler.h"
+#include "core/virtual_clock.h"
 #include "ui/input_watcher.h"
-#include "ui/scheduler.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace ui {
 
 namespace detail {
-class PlayerInput;
 class PlayerInputFilter;
+class RealClock;
 class TerminationSignals;
 } // namespace detail
+
+// The real clock runs the game; the virtual clock the script tool and the tests.
+enum class Clock { Real, Virtual };
 
 class Application {
   public:
@@ -30,7 +33,12 @@ class Application {
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    Scheduler& scheduler() { return *scheduler_; }
+    core::Scheduler& scheduler() { return *scheduler_; }
+    // The script tool's clock; std::logic_error on the real clock.
+    core::VirtualClock& virtualClock();
+
+    // An input from the player is about to reach the rules: see core::Scheduler::stampInput.
+    std::int64_t stampInput() { return scheduler_->stampInput(); }
 
     // Runs the event loop until the program ends; returns its exit status.
     int run();
@@ -51,20 +59,21 @@ class Application {
     // do, and the watcher decides on them.
     void keepPlayerInputOut();
 
-    // Carries out a recorded input at game time `ms` (not before the game time): delivers
-    // every tick due by then, and runs `input`, whose inputs are stamped with `ms`.
-    void replayInput(std::int64_t ms, const std::function<void()>& input);
+    // The watcher of the player's inputs; null if none. (See ui/player_input.h.)
+    InputWatcher* inputWatcher() const { return watcher_; }
 
   private:
-    friend class detail::PlayerInput;
+    void startClock(Clock clock);
+
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
-    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<core::VirtualClock> virtualClock_;
+    std::unique_ptr<detail::RealClock> realClock_;
+    std::unique_ptr<core::Scheduler::Watcher> observerRelay_;
+    std::unique_ptr<core::Scheduler> scheduler_;
     std::unique_ptr<detail::TerminationSignals> signals_;
     std::unique_ptr<detail::PlayerInputFilter> inputFilter_;
     InputWatcher* watcher_ = nullptr;
-    int inputDepth_ = 0;              // the inputs being handled, one inside the other
-    std::int64_t replayedStamp_ = -1; // while a recorded input is carried out, its time
     bool ended_ = false;
 };
 

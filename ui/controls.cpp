@@ -2,7 +2,7 @@
 #include "ui/controls.h"
 
 #include "ui/accessibility.h"
-#include "ui/errors.h"
+#include "ui/input.h"
 #include "ui/palette.h"
 #include "ui/picture_box_widget.h"
 #include "ui/picture_cache.h"
@@ -157,17 +157,20 @@ bool PictureBox::hasFocus() const {
 }
 
 void PictureBox::deliverKeyDown(const KeyEvent& key) const {
-    const detail::PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
-        return watcher.keyDown(*this, key, stamp);
-    });
-    if (input.allowed() && keyDown_) {
-        guardedCall([&] { keyDown_(key); });
-    }
+    detail::handlePlayerInput(
+        [&](InputWatcher& watcher, std::int64_t stamp) {
+            return watcher.keyDown(*this, key, stamp);
+        },
+        [&] {
+            if (keyDown_) {
+                keyDown_(key);
+            }
+        });
 }
 
 void PictureBox::deliverKeyUp(const KeyEvent& key) const {
     if (keyUp_) {
-        guardedCall([&] { keyUp_(key); });
+        detail::handleInput([&] { keyUp_(key); });
     }
 }
 
@@ -202,12 +205,15 @@ void PushButton::click() {
 }
 
 void PushButton::deliverClick() const {
-    const detail::PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
-        return watcher.buttonPressed(*this, stamp);
-    });
-    if (input.allowed() && click_) {
-        guardedCall(click_);
-    }
+    detail::handlePlayerInput(
+        [&](InputWatcher& watcher, std::int64_t stamp) {
+            return watcher.buttonPressed(*this, stamp);
+        },
+        [&] {
+            if (click_) {
+                click_();
+            }
+        });
 }
 
 void PushButton::setFocus() {
@@ -229,10 +235,12 @@ TextBox::TextBox(Box box, detail::Surface& surface)
     // Every change of the text is an edit, whatever made it: typing, a paste, the mouse, a
     // screen reader.
     QObject::connect(widget_, &QLineEdit::textChanged, [this] {
-        const detail::PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
-            watcher.textEdited(*this, stamp);
-            return true;
-        });
+        detail::handlePlayerInput(
+            [this](InputWatcher& watcher, std::int64_t stamp) {
+                watcher.textEdited(*this, stamp);
+                return true;
+            },
+            [] {});
     });
 }
 

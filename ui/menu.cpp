@@ -2,7 +2,6 @@
 #include "ui/menu.h"
 
 #include "ui/accessibility.h"
-#include "ui/errors.h"
 #include "ui/palette.h"
 #include "ui/player_input.h"
 #include "ui/window_widget.h"
@@ -73,12 +72,15 @@ void MenuItem::setCaption(const std::string& caption) {
 }
 
 void MenuItem::choose(bool byShortcut) const {
-    const detail::PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
-        return watcher.menuChosen(*this, byShortcut, stamp);
-    });
-    if (input.allowed() && chosen_) {
-        guardedCall(chosen_);
-    }
+    detail::handlePlayerInput(
+        [&](InputWatcher& watcher, std::int64_t stamp) {
+            return watcher.menuChosen(*this, byShortcut, stamp);
+        },
+        [&] {
+            if (chosen_) {
+                chosen_();
+            }
+        });
 }
 
 Menu::Menu(std::string name, std::string caption, detail::WindowWidget& window)

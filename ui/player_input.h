@@ -7,31 +7,15 @@
 #include <cstdint>
 #include <functional>
 
-namespace ui {
-class Application;
-}
-
 namespace ui::detail {
 
-// One input from the player on its way to its handler, for as long as the handler runs.
-// The outermost input is stamped (every tick due by now is delivered first) and told to the
-// watcher, if any; an input that a handler causes in turn belongs to the one that caused it,
-// and is neither stamped nor told.
-class PlayerInput {
-  public:
-    using Tell = std::function<bool(InputWatcher& watcher, std::int64_t stampMs)>;
-    explicit PlayerInput(const Tell& tell);
-    ~PlayerInput();
-    PlayerInput(const PlayerInput&) = delete;
-    PlayerInput& operator=(const PlayerInput&) = delete;
+using TellWatcher = std::function<bool(InputWatcher& watcher, std::int64_t stampMs)>;
 
-    // False when the watcher dropped the input: its handler is not to run.
-    bool allowed() const { return allowed_; }
-
-  private:
-    Application* application_; // null when the input is not counted (the program has ended)
-    bool allowed_ = true;
-    InputWatcher* told_ = nullptr; // the watcher told, for the outermost input only
-};
+// Handles an input from the player as handleInput does (ui/input.h): stamped, then its
+// handler under the error policy. The watcher of the player's inputs, if any, hears it
+// first with its stamp through `tell`, which may drop it, and hears when its handler has
+// returned. An input that comes while another is handled (one that a handler causes)
+// belongs to that other, and the watcher does not hear it.
+void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler);
 
 } // namespace ui::detail

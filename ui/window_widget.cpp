@@ -66,22 +66,21 @@ QMenuBar* WindowWidget::menuBar() {
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
+    // The handler may destroy the Window that owns this widget; keep our own copies.
     const Window* shown = window;
-    const PlayerInput input([&](InputWatcher& watcher, std::int64_t stamp) {
-        return !shown || watcher.closeBoxPressed(*shown, stamp);
-    });
-    if (!input.allowed()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (!closeBoxHandler) {
-        return;
-    }
-    // The handler may destroy the Window that owns this widget; keep our own copy.
     const std::function<void()> handler = closeBoxHandler;
+    event->ignore();
     insideCloseEvent_ = true;
-    handler();
+    handlePlayerInput(
+        [&](InputWatcher& watcher, std::int64_t stamp) {
+            return !shown || watcher.closeBoxPressed(*shown, stamp);
+        },
+        [&] {
+            event->accept();
+            if (handler) {
+                handler();
+            }
+        });
     insideCloseEvent_ = false;
 }
 
