@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The program's command line, as a user types it: --help and --version print to standard
-# output with status 0; anything else, the toolkit's own options included, is refused with
+# output with status 0; --record and --replay without their FILE, or with one that cannot be
+# written or read, and anything else, the toolkit's own options included, are refused with
 # one line on standard error naming it, status 2. None of them opens a window: the program
 # runs with no display to open, where reaching the toolkit would end in the no-display line.
 set -u
@@ -13,21 +14,30 @@ failures=0
 # arguments | status | first line of standard output | the line on standard error
 # (patterns are extended regular expressions matched against the whole line)
 table=$(cat <<'ROWS'
---help               | 0 | Usage: drovana          |
--h                   | 0 | Usage: drovana          |
+--help               | 0 | Usage: drovana .*       |
+-h                   | 0 | Usage: drovana .*       |
 --version            | 0 | drovana [0-9]+\.[0-9]+\.[0-9]+ |
 -v                   | 0 | drovana [0-9]+\.[0-9]+\.[0-9]+ |
---help --version     | 0 | Usage: drovana          |
---frobnicate         | 2 |                         | drovana: unknown option '--frobnicate' \(the game takes none; see 'drovana --help'\)
--reverse             | 2 |                         | drovana: unknown option '-reverse' \(the game takes none; see 'drovana --help'\)
+--help --version     | 0 | Usage: drovana .*       |
+--frobnicate         | 2 |                         | drovana: unknown option '--frobnicate' \(see 'drovana --help'\)
+-reverse             | 2 |                         | drovana: unknown option '-reverse' \(see 'drovana --help'\)
 -stylesheet x.qss    | 2 |                         | drovana: unknown option '-stylesheet' .*see 'drovana --help'\)
 -platform offscreen  | 2 |                         | drovana: unknown option '-platform' .*see 'drovana --help'\)
 -session 1234        | 2 |                         | drovana: unknown option '-session' .*see 'drovana --help'\)
 --help=full          | 2 |                         | drovana: unknown option '--help=full' .*
 -hv                  | 2 |                         | drovana: unknown option '-hv' .*
 --                   | 2 |                         | drovana: unknown option '--' .*
-game.sav             | 2 |                         | drovana: unexpected argument 'game.sav' \(the game takes none; see 'drovana --help'\)
+game.sav             | 2 |                         | drovana: unexpected argument 'game.sav' \(see 'drovana --help'\)
 --help extra         | 2 |                         | drovana: unexpected argument 'extra' .*
+--record             | 2 |                         | drovana: --record needs a FILE \(see 'drovana --help'\)
+--replay=            | 2 |                         | drovana: --replay needs a FILE \(see 'drovana --help'\)
+--record a --replay b | 2 |                        | drovana: --record and --replay cannot be given together .*
+--record a --record b | 2 |                        | drovana: --record is given more than once .*
+--record a extra     | 2 |                         | drovana: unexpected argument 'extra' .*
+--replay a --frob    | 2 |                         | drovana: unknown option '--frob' .*
+--record /nonexistent/folder/game.txt | 2 |        | drovana: cannot write /nonexistent/folder/game.txt: No such file or directory
+--record /           | 2 |                         | drovana: cannot write /: Is a directory
+--replay /nonexistent.txt | 2 |                    | drovana: cannot read /nonexistent.txt: No such file or directory
 ROWS
 )
 
@@ -60,10 +70,11 @@ while IFS='|' read -r arguments status out err; do
     fi
 done <<<"$table"
 
-# The usage says what the game is, that it takes no options, and where the manual is.
+# The usage says what the game is, how to record and replay, and where the manual is.
 "$program" --help >"$work/usage"
-for told in "arcade game" "takes no options" "QT_QPA_PLATFORM" "QT_SCALE_FACTOR" "man 6 drovana"; do
-    grep -q "$told" "$work/usage" || fail --help "the usage does not mention '$told'"
+for told in "arcade game" "--record FILE" "--replay FILE" "bug report" "QT_QPA_PLATFORM" \
+    "QT_SCALE_FACTOR" "man 6 drovana"; do
+    grep -qF -- "$told" "$work/usage" || fail --help "the usage does not mention '$told'"
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: MIT
+// The recording of a game, in the test's process on the virtual clock: each kind of input
+// becomes its script line, every ending writes the state block and the command that ended
+// it, and the script tool replays what was written to that very state block. Beside it, the
+// file a recording goes to, and the recordings a replay refuses before the window opens.
+#include "tests/support/game_fixture.h"
+#include "tests/support/script_run.h"
+
+#include "script/keys.h"
+#include "script/recorder.h"
+#include "script/recording_file.h"
+#include "script/replay.h"
+#include "ui/automation.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using tests::GameFixture;
+
+namespace {
+
+constexpr int BackspaceKey = 8, TabKey = 9, QKey = 'Q';
+
+// A game on the virtual clock whose inputs are recorded into a file of a folder of its own.
+class RecordedGame {
+  public:
+    RecordedGame() : path_(folder_.filePath("game.txt").toStdString()) {
+        std::string why;
+        auto file = script::RecordingFile::create(path_, script::Recorder::firstLine("9.9.9"), why);
+        QVERIFY2(file, why.c_str());
+        recorder_ = std::make_unique<script::Recorder>(fixture_.application(), fixture_.game(),
+                                                       std::move(file), path_);
+    }
+
+    GameFixture& fixture() { return fixture_; }
+    game::GameWindow& game() { return fixture_.game(); }
+    ui::MenuItem& item(const char* caption) {
+        return *game().frmMain.menuBar().findByCaption(caption);
+    }
+
+    // The lines written so far.
+    QStringList lines() const {
+        QFile file(QString::fromStdString(path_));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    // The first line, then the script's lines without the state block's comment lines.
+    QStringList commands() const {
+        const QStringList all = lines();
+        QStringList kept = all.mid(0, 1);
+        for (const QString& line : all.mid(1)) {
+            if (!line.startsWith("# ")) {
+                kept << line;
+            }
+        }
+        return kept;
+    }
+    // The state block the recording ends with, as the script tool prints it.
+    QString recordedBlock() const {
+        QString block;
+        for (const QString& line : lines().mid(1)) {
+            if (line.startsWith("# ")) {
+                block += line.mid(2) + '\n';
+            }
+        }
+        return block;
+    }
+    QString text() const { return lines().join('\n') + '\n'; }
+
+  private:
+    QTemporaryDir folder_;
+    std::string path_;
+    GameFixture fixture_;
+    std::unique_ptr<script::Recorder> recorder_;
+};
+
+// The first state block the tool printed, without the empty line that ends it.
+QString firstBlock(const QString& output) {
+    return output.section("\n\n", 0, 0) + '\n';
+}
+
+} // namespace
+
+class RecordingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keysAreWrittenAsTheToolReadsThem_data();
+    void keysAreWrittenAsTheToolReadsThem();
+    void everyKeyReadsBack();
+    void eachInputIsItsLine();
+    void endings_data();
+    void endings();
+    void replayedByTheToolToTheRecordedState();
+    void recordingCutShortIsAScript();
+    void fileReplacedWhole();
+    void unwritableFiles_data();
+    void unwritableFiles();
+    void refusedReplays_data();
+    void refusedReplays();
+};
+
+void RecordingTest::keysAreWrittenAsTheToolReadsThem_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("arrow") << 37 << false << false << false << "Left";
+    QTest::newRow("space bar") << 32 << false << false << false << "Space";
+    QTest::newRow("letter") << 65 << true << false << false << "shift+A";
+    QTest::newRow("digit key") << 48 << false << false << false << "0";
+    // A code below 10 written as one digit would be a digit key.
+    QTest::newRow("backspace") << BackspaceKey << false << false << false << "08";
+    QTest::newRow("control key itself") << 17 << false << true << false << "ctrl+17";
+    QTest::newRow("all modifiers") << 112 << true << true << true << "shift+ctrl+alt+112";
+}
+
+void RecordingTest::keysAreWrittenAsTheToolReadsThem() {
+    QFETCH(int, code);
+    QFETCH(bool, shift);
+    QFETCH(bool, ctrl);
+    QFETCH(bool, alt);
+    QFETCH(QString, name);
+    const auto written =
+        script::keyName({.keyCode = code, .shift = shift, .ctrl = ctrl, .alt = alt});
+    QVERIFY(written);
+    QCOMPARE(QString::fromStdString(*written), name);
+}
+
+// Every key a script can name, with every set of modifiers, reads back as itself; a key
+// without a code a script can name is not written.
+void RecordingTest::everyKeyReadsBack() {
+    for (int code = 1; code <= 254; ++code) {
+        for (int mods = 0; mods < 8; ++mods) {
+            const ui::KeyEvent key{.keyCode = code,
+                                   .shift = (mods & 1) != 0,
+                                   .ctrl = (mods & 2) != 0,
+                                   .alt = (mods & 4) != 0};
+            const auto name = script::keyName(key);
+            QVERIFY2(name, qPrintable(QString::number(code)));
+            const ui::KeyEvent read = script::parseKey(*name);
+            QVERIFY2(read.keyCode == code && read.shift == key.shift && read.ctrl == key.ctrl &&
+                         read.alt == key.alt,
+                     name->c_str());
+        }
+    }
+    QVERIFY(!script::keyName({.keyCode = 0}));
+    QVERIFY(!script::keyName({.keyCode = 255}));
+}
+
+// Keys at the ship, menu choices, buttons, edits of the text box (typing, Backspace) and
+// close boxes, with the game time between them; keys that go to a side window's controls
+// are not keys at the ship.
+void RecordingTest::eachInputIsItsLine() {
+    RecordedGame recorded;
+    GameFixture& f = recorded.fixture();
+    f.wait(120);
+    ui::pressKey(recorded.game().frmMain, {.keyCode = 37});
+    recorded.item("1 Bomb").choose();
+    f.wait(75);
+    recorded.item("Pause").choose();
+    recorded.item("Difficulty").choose();
+    f.settle();
+    auto& speed = const_cast<ui::Window&>(recorded.game().frmSpeed()->built()->frmSpeed);
+    ui::pressKey(speed, {.keyCode = '4'});
+    ui::pressKey(speed, {.keyCode = '2'});
+    f.wait(10);
+    ui::pressKey(speed, {.keyCode = BackspaceKey});
+    ui::pressKey(speed, {.keyCode = TabKey}); // to Ok: no edit
+    ui::pressKey(speed, {.keyCode = ' '});    // presses Ok
+    f.settle();
+    recorded.item("About").choose();
+    f.settle();
+    recorded.game().frmAbout()->pressCloseBox();
+    f.settle();
+    QCOMPARE(recorded.commands(), QStringList({
+                                      "# Recording of drovana 9.9.9",
+                                      "wait 120",
+                                      "key Left",
+                                      "menu 1 Bomb",
+                                      "wait 75",
+                                      "menu Pause",
+                                      "menu Difficulty",
+                                      "text frmSpeed.txtSpeed 4",
+                                      "text frmSpeed.txtSpeed 42",
+                                      "wait 10",
+                                      "text frmSpeed.txtSpeed 4",
+                                      "click frmSpeed.Command1",
+                                      "menu About",
+                                      "close frmAbout",
+                                  }));
+}
+
+void RecordingTest::endings_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("Exit") << "exit"
+                          << "menu Exit";
+    QTest::newRow("Ctrl+Q") << "ctrl+q"
+                            << "menu Exit";
+    QTest::newRow("close box") << "close box"
+                               << "close frmMain";
+    // A termination signal ends the program between inputs, as Exit does.
+    QTest::newRow("signal") << "signal"
+                            << "menu Exit";
+}
+
+// However the game ends, the recording ends with a wait to that moment, a dump, the state
+// block as comments, and the command that ended it; nothing after.
+void RecordingTest::endings() {
+    QFETCH(QString, how);
+    QFETCH(QString, last);
+    RecordedGame recorded;
+    recorded.item("2 Bombs").choose();
+    recorded.fixture().wait(1300);
+    if (how == "exit") {
+        recorded.item("Exit").choose();
+    } else if (how == "ctrl+q") {
+        ui::pressKey(recorded.game().frmMain, {.keyCode = QKey, .ctrl = true});
+    } else if (how == "close box") {
+        recorded.game().frmMain.pressCloseBox();
+    } else {
+        recorded.fixture().application().endProgram();
+    }
+    QVERIFY(recorded.fixture().application().ended());
+    const QStringList commands = recorded.commands();
+    QCOMPARE(commands.mid(commands.size() - 3), QStringList({"wait 1300", "dump", last}));
+    const QStringList lines = recorded.lines();
+    QVERIFY(lines.contains("# time 1300"));
+    QVERIFY(lines.contains("# Timer2.Enabled True")); // the state before the end stopped it
+    QCOMPARE(lines.last(), last);
+}
+
+// The tool, given the recording, prints at its dump the state block the recording holds.
+void RecordingTest::replayedByTheToolToTheRecordedState() {
+    RecordedGame recorded;
+    GameFixture& f = recorded.fixture();
+    recorded.item("3 Bombs").choose();
+    for (int step = 0; step < 40; ++step) {
+        f.wait(37 + step % 5);
+        ui::pressKey(recorded.game().frmMain, {.keyCode = step % 3 ? 32 : 37 + step % 4});
+    }
+    recorded.item("Introduction").choose();
+    f.wait(900);
+    recorded.game().frmMain.pressCloseBox();
+    const tests::ScriptRun run(recorded.text());
+    QVERIFY2(run.ok(), qPrintable(run.error()));
+    QCOMPARE(firstBlock(run.output()), recorded.recordedBlock());
+    QVERIFY(run.output().endsWith("\nexit\n"));
+}
+
+// A game that never ended (the program killed) leaves a script of what it did.
+void RecordingTest::recordingCutShortIsAScript() {
+    QString text;
+    {
+        RecordedGame recorded;
+        recorded.item("1 Bomb").choose();
+        recorded.fixture().wait(300);
+        ui::pressKey(recorded.game().frmMain, {.keyCode = 32});
+        text = recorded.text();
+    }
+    QVERIFY(!text.contains("dump"));
+    const tests::ScriptRun run(text + "dump\n");
+    QVERIFY2(run.ok(), qPrintable(run.error()));
+    QCOMPARE(run.value(0, "time"), QString("300"));
+    QCOMPARE(run.value(0, "Timer8.Enabled"), QString("True"));
+}
+
+// An earlier file of that name is replaced by the new recording, never added to.
+void RecordingTest::fileReplacedWhole() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("game.txt");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older recording\nwith lines\n");
+    old.close();
+    std::string why;
+    auto file = script::RecordingFile::create(path.toStdString(), "# first", why);
+    QVERIFY2(file, why.c_str());
+    QVERIFY(file->writeLine("wait 5", why));
+    QFile now(path);
+    QVERIFY(now.open(QIODevice::ReadOnly));
+    QCOMPARE(now.readAll(), QByteArray("# first\nwait 5\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"game.txt"})); // no new file left beside it
+}
+
+void RecordingTest::unwritableFiles_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing folder") << "/nonexistent/game.txt"
+                                    << "No such file or directory";
+    QTest::newRow("a folder") << "/tmp"
+                              << "Is a directory";
+    QTest::newRow("full device") << "/dev/full"
+                                 << "No space left on device";
+}
+
+void RecordingTest::unwritableFiles() {
+    QFETCH(QString, path);
+    QFETCH(QString, why);
+    std::string reason;
+    QVERIFY(!script::RecordingFile::create(path.toStdString(), "# first", reason));
+    QCOMPARE(QString::fromStdString(reason), why);
+}
+
+void RecordingTest::refusedReplays_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const QByteArray mark = "# Recording of drovana 1.0.0\n";
+    QTest::newRow("empty") << QByteArray() << "line 1: not a recording of drovana";
+    QTest::newRow("a plain script")
+        << QByteArray("menu 1 Bomb\nwait 100\n") << "line 1: not a recording of drovana";
+    QTest::newRow("unknown command") << mark + "wait 10\njump\n"
+                                     << "line 3: unknown command \"jump\"";
+    QTest::newRow("bad key") << mark + "key Lefty\n"
+                             << "line 2: unknown key \"Lefty\"";
+    QTest::newRow("unknown window") << mark + "close frmMine\n"
+                                    << "line 2: no such window \"frmMine\"";
+    // A recording from a bug report writes no file on the machine of whoever watches it.
+    QTest::newRow("shot") << mark + "shot frmMain /tmp/x.png\n"
+                          << "line 2: a recording takes no shot";
+    QTest::newRow("past the clock's end")
+        << mark + "wait 9223372036000\nwait 855\n"
+        << "line 3: wait 855 goes past the clock's end at 9223372036854 ms";
+}
+
+// Refused whole, before anything plays, with the line and the tool's own words.
+void RecordingTest::refusedReplays() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("game.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    std::string why;
+    QVERIFY(!script::Replay::load(path.toStdString(), why));
+    QCOMPARE(QString::fromStdString(why), "drovana: " + path + " " + message);
+}
+
+QTEST_GUILESS_MAIN(RecordingTest)
+#include "recording_test.moc"
