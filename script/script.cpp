@@ -251,8 +251,10 @@ void Runner::close(const Command& command) {
     window.pressCloseBox(game_);
 }
 
+// Flushed, so that a program that goes on (a replay in the window) shows it at once.
 void Runner::dump() {
     dumpState(out_, game_, application_.scheduler().nowMs());
+    out_.flush();
 }
 
 void Runner::shot(const Command& command) {
