@@ -59,6 +59,13 @@ std::string asOneLine(const std::string& text) {
     return line;
 }
 
+// A script drops the blanks at the end of a line, so a text that ends in one is not
+// replayed as it was.
+bool lineKeeps(const std::string& text) {
+    const char last = text.empty() ? 'x' : text.back();
+    return asOneLine(text) == text && last != ' ' && last != '\t' && last != '\r';
+}
+
 } // namespace
 
 Recorder::Recorder(ui::Application& application, const game::GameWindow& game,
@@ -100,9 +107,15 @@ void Recorder::textEdited(const ui::TextBox& box, std::int64_t stampMs) {
     const std::optional<std::string> line = lineFor("text", controlName(game_, box));
     const std::string text = asOneLine(box.text());
     heard(stampMs, line && !text.empty() ? *line + " " + text : line);
+    inputNote_.clear();
+    if (line && !lineKeeps(box.text())) {
+        inputNote_ = "# The next line cannot hold the box's whole text (blanks at its end, a "
+                     "line break or a NUL): its replay differs there.";
+    }
 }
 
 void Recorder::heard(std::int64_t stampMs, std::optional<std::string> line) {
+    inputNote_.clear();
     inInput_ = true;
     inputStamp_ = stampMs;
     inputLine_ = std::move(line);
@@ -113,8 +126,12 @@ void Recorder::heard(std::int64_t stampMs, std::optional<std::string> line) {
 void Recorder::inputHandled() {
     if (inInput_ && inputLine_) {
         writeWaitTo(inputStamp_);
+        if (!inputNote_.empty()) {
+            write(inputNote_);
+        }
         write(*inputLine_);
     }
+    inputNote_.clear();
     inInput_ = false;
     inputLine_.reset();
 }

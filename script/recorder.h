@@ -64,6 +64,7 @@ class Recorder final : public ui::InputWatcher {
     bool inInput_ = false;
     std::int64_t inputStamp_ = 0;
     std::optional<std::string> inputLine_;
+    std::string inputNote_;        // a comment to write before the line, if any
     std::int64_t writtenUpTo_ = 0; // the game time the written waits have reached
 };
 

@@ -70,6 +70,23 @@ while IFS='|' read -r arguments status out err; do
     fi
 done <<<"$table"
 
+# A file that is not a recording is refused before the window opens, naming its line, as is
+# a recording with a line the script tool would refuse.
+printf 'menu 1 Bomb\nwait 100\n' >"$work/plain.script"
+printf '# Recording of drovana 1.0.0\nwait 10\nkey Lefty\n' >"$work/bad.txt"
+while IFS='|' read -r file message; do
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" --replay \
+        "$work/$file" >"$work/out" 2>"$work/err"
+    got=$?
+    [ "$got" -eq 2 ] || fail "--replay $file" "status $got, not 2; it said: $(cat "$work/err")"
+    [ ! -s "$work/out" ] || fail "--replay $file" "wrote to standard output: $(cat "$work/out")"
+    [ "$(cat "$work/err")" = "drovana: $work/$file $message" ] ||
+        fail "--replay $file" "standard error is '$(cat "$work/err")', not '... $message'"
+done <<'FILES'
+plain.script|line 1: not a recording of drovana
+bad.txt|line 3: unknown key "Lefty"
+FILES
+
 # The usage says what the game is, how to record and replay, and where the manual is.
 "$program" --help >"$work/usage"
 for told in "arcade game" "--record FILE" "--replay FILE" "bug report" "QT_QPA_PLATFORM" \

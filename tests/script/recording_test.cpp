@@ -60,10 +60,12 @@ class RecordedGame {
         }
         return kept;
     }
-    // The state block the recording ends with, as the script tool prints it.
+    // The state block the recording ends with, as the script tool prints it: the comment
+    // lines after its dump.
     QString recordedBlock() const {
+        const QStringList all = lines();
         QString block;
-        for (const QString& line : lines().mid(1)) {
+        for (const QString& line : all.mid(all.lastIndexOf("dump") + 1)) {
             if (line.startsWith("# ")) {
                 block += line.mid(2) + '\n';
             }
@@ -94,6 +96,7 @@ class RecordingTest : public QObject {
     void keysAreWrittenAsTheToolReadsThem();
     void everyKeyReadsBack();
     void eachInputIsItsLine();
+    void textALineCannotHold();
     void endings_data();
     void endings();
     void replayedByTheToolToTheRecordedState();
@@ -195,6 +198,23 @@ void RecordingTest::eachInputIsItsLine() {
                                       "menu About",
                                       "close frmAbout",
                                   }));
+}
+
+// A text that ends in a blank cannot be written whole on a script line, whose blanks at the
+// end are dropped: the recording says so where it happens.
+void RecordingTest::textALineCannotHold() {
+    RecordedGame recorded;
+    recorded.item("Difficulty").choose();
+    recorded.fixture().settle();
+    auto& speed = const_cast<ui::Window&>(recorded.game().frmSpeed()->built()->frmSpeed);
+    ui::pressKey(speed, {.keyCode = '3'});
+    ui::pressKey(speed, {.keyCode = ' '});
+    const QStringList lines = recorded.lines();
+    QCOMPARE(lines.mid(lines.size() - 3),
+             QStringList({"text frmSpeed.txtSpeed 3",
+                          "# The next line cannot hold the box's whole text (blanks at its end, a "
+                          "line break or a NUL): its replay differs there.",
+                          "text frmSpeed.txtSpeed 3 "}));
 }
 
 void RecordingTest::endings_data() {

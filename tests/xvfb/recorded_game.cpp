@@ -200,11 +200,12 @@ class RecordedGame {
                 "the replay did not end on its close box");
     }
 
-    // The state block that the recording's comment lines hold, as the tool prints it.
+    // The state block that the recording's comment lines after its dump hold, as the tool
+    // prints it.
     std::string stateBlock() const {
-        std::istringstream lines(readFile(recording()));
+        const std::string text = readFile(recording());
+        std::istringstream lines(text.substr(text.rfind("\ndump\n") + 1));
         std::string line, block;
-        std::getline(lines, line); // the recording's first line
         while (std::getline(lines, line)) {
             if (line.rfind("# ", 0) == 0) {
                 block += line.substr(2) + '\n';
