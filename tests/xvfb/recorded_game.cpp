@@ -169,8 +169,9 @@ class RecordedGame {
         return {ok ? 0 : 1, log.text()};
     }
 
-    // Watches the recording in the window: it ends on the frame the tool's shot gives.
-    void watch() {
+    // Watches the recording in the window: the player's keys and clicks change nothing, and
+    // it ends on the frame the tool's shot gives; then Ctrl+Q or the close box ends it.
+    void watch(bool endByCtrlQ) {
         const std::string lines = readFile(recording());
         const std::string upToDump = lines.substr(0, lines.find("\ndump\n") + 6);
         const std::string shotScript = folder_ + "/shot.script";
@@ -183,6 +184,9 @@ class RecordedGame {
         const harness::Log watched;
         harness::Process& replay = session_.start({program_, "--replay", recording()}, {}, watched);
         const Window window = waitForWindow("Drovana");
+        require(giveFocus(display_, window), "the replay's window did not take the focus");
+        xdotool({"key", "--delay", "10", "Left", "Left", "space", "Up"});
+        click(display_, titles_.at(0), geometry(display_, window).y + menuBar_ / 2);
         // The recording's end comes at its own game time: the dump shows it has come.
         const bool ended = pollUntil(
             AppearMs, [&] { return watched.text().find(stateBlock()) != std::string::npos; });
@@ -194,10 +198,17 @@ class RecordedGame {
             return sameAs(frame, expected);
         });
         require(same, "the replay's last frame is not the tool's shot at the end");
-        pressCloseBox(display_, window);
+        require(!findPopup(display_), "a click of the player's opened a menu of the replay");
+        if (endByCtrlQ) {
+            require(giveFocus(display_, window), "the replay's window did not take the focus");
+            xdotool({"key", "ctrl+q"});
+        } else {
+            pressCloseBox(display_, window);
+        }
         const std::optional<int> status = replay.waitForExit(ReactMs);
         require(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
-                "the replay did not end on its close box");
+                std::string("the replay did not end on ") +
+                    (endByCtrlQ ? "Ctrl+Q" : "its close box"));
     }
 
     // The state block that the recording's comment lines after its dump hold, as the tool
@@ -431,7 +442,7 @@ void check(unsigned seed, const std::string& ending, bool load, bool replay,
     require(printed == expected,
             "the tool's replay printed\n" + printed + "where the recording holds\n" + expected);
     if (replay) {
-        game.watch();
+        game.watch(ending == "exit");
     }
 }
 
