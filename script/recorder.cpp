@@ -66,6 +66,18 @@ bool lineKeeps(const std::string& text) {
     return asOneLine(text) == text && last != ' ' && last != '\t' && last != '\r';
 }
 
+// Keys the ship ignores that would not replay as they were played: Shift, Ctrl and Alt by
+// themselves are the first half of a chord whose key comes after them with its modifier
+// (a script's `key alt+18` is a press and release of Alt alone, which drops the File list
+// down), and F10 drops the list down itself. The list's own keys never reach the ship, and
+// the choice made in it is written as its `menu` line, so leaving these out loses nothing.
+constexpr int ShiftKey = 16, CtrlKey = 17, AltKey = 18, MenuKey = 121;
+
+bool replaysAsPlayed(const ui::KeyEvent& key) {
+    return key.keyCode != ShiftKey && key.keyCode != CtrlKey && key.keyCode != AltKey &&
+           key.keyCode != MenuKey;
+}
+
 } // namespace
 
 Recorder::Recorder(ui::Application& application, const game::GameWindow& game,
@@ -84,7 +96,8 @@ std::string Recorder::firstLine(std::string_view version) {
 
 bool Recorder::keyDown(const ui::PictureBox& box, const ui::KeyEvent& key, std::int64_t stampMs) {
     const std::optional<std::string> name = keyName(key);
-    heard(stampMs, &box == &game_.picShip && name ? std::optional("key " + *name) : std::nullopt);
+    const bool kept = &box == &game_.picShip && name && replaysAsPlayed(key);
+    heard(stampMs, kept ? std::optional("key " + *name) : std::nullopt);
     return true;
 }
 

@@ -159,11 +159,12 @@ void RecordingTest::everyKeyReadsBack() {
 
 // Keys at the ship, menu choices, buttons, edits of the text box (typing, Backspace) and
 // close boxes, with the game time between them; keys that go to a side window's controls
-// are not keys at the ship.
+// are not keys at the ship, and a modifier key by itself is left out.
 void RecordingTest::eachInputIsItsLine() {
     RecordedGame recorded;
     GameFixture& f = recorded.fixture();
     f.wait(120);
+    ui::pressKey(recorded.game().frmMain, {.keyCode = 18, .alt = true}); // Alt itself
     ui::pressKey(recorded.game().frmMain, {.keyCode = 37});
     recorded.item("1 Bomb").choose();
     f.wait(75);
