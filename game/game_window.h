@@ -9,6 +9,7 @@
 #pragma once
 
 #include "game/constants.h"
+#include "game/game_view.h"
 #include "side_windows/about_window.h"
 #include "side_windows/difficulty_window.h"
 #include "side_windows/introduction_window.h"
@@ -24,6 +25,8 @@
 
 namespace game {
 
+class MainWindowControls;
+
 class GameWindow {
   public:
     // Creates the window with its controls and runs the start-up sequence: window to the
@@ -34,9 +37,11 @@ class GameWindow {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
+    // The window first: every control below is made in it. Where each control stands and
+    // what is drawn above what is the layout's (field_layout.cpp), not this list's order.
     ui::Window frmMain;
 
-    // Windowless elements in drawing order, back to front; the ship is drawn above them all.
+    // Windowless elements; the ship is drawn above them all.
     ui::Sprite& imgBomb1;
     ui::Sprite& imgBomb2;
     ui::Sprite& imgBomb3;
@@ -54,16 +59,20 @@ class GameWindow {
     ui::Sprite& img2;
     ui::PictureBox& picShip;
 
-    // Timers, made in this order (ticks due at the same moment run in it).
-    ui::Timer Timer1; // 75 ms, OneBombTick
-    ui::Timer Timer2; // 75 ms, TwoBombTick
-    ui::Timer Timer3; // 75 ms, ThreeBombTick
-    ui::Timer Timer4; // 1200 ms, LaunchBomb2 (one-shot)
-    ui::Timer Timer5; // 777 ms, LaunchBomb3 (one-shot)
-    ui::Timer Timer6; // 100 ms, BlinkExplosion
-    ui::Timer Timer8; // 50 ms, the laser's flight
+    // Timers, made in this order (ticks due at the same moment run in it); their intervals
+    // are in constants.h.
+    ui::Timer Timer1; // OneBombTick
+    ui::Timer Timer2; // TwoBombTick
+    ui::Timer Timer3; // ThreeBombTick
+    ui::Timer Timer4; // LaunchBomb2 (one-shot)
+    ui::Timer Timer5; // LaunchBomb3 (one-shot)
+    ui::Timer Timer6; // BlinkExplosion
+    ui::Timer Timer8; // the laser's flight
 
-    // Menu items.
+    // The menus and their items.
+    ui::Menu& mnuFile;
+    ui::Menu& mnuOptions;
+    ui::Menu& mnuHelp;
     ui::MenuItem& mnuReset;
     ui::MenuItem& mnuOne;
     ui::MenuItem& mnuTwo;
@@ -86,14 +95,20 @@ class GameWindow {
     side_windows::Speed Speed;
 
     // The side windows' objects, made the first time their item is chosen; null before.
-    side_windows::IntroductionWindow* frmIntro() const { return frmIntro_.get(); }
-    side_windows::AboutWindow* frmAbout() const { return frmAbout_.get(); }
-    side_windows::DifficultyWindow* frmSpeed() const { return frmSpeed_.get(); }
+    side_windows::IntroductionWindow* frmIntro() { return frmIntro_.get(); }
+    side_windows::AboutWindow* frmAbout() { return frmAbout_.get(); }
+    side_windows::DifficultyWindow* frmSpeed() { return frmSpeed_.get(); }
+    const side_windows::IntroductionWindow* frmIntro() const { return frmIntro_.get(); }
+    const side_windows::AboutWindow* frmAbout() const { return frmAbout_.get(); }
+    const side_windows::DifficultyWindow* frmSpeed() const { return frmSpeed_.get(); }
+
+    // The state of play as it stands, to be read and not changed.
+    GameView view() const;
 
   private:
-    ui::Menu& mnuFile();
-    ui::Menu& mnuOptions();
-    ui::Menu& mnuHelp();
+    // Every control is asked of `controls` by its name, so the members' order in this header
+    // changes nothing.
+    GameWindow(ui::Application& application, MainWindowControls&& controls);
     void ConnectEvents();
     void DescribeForScreenReaders();
     void StartUp();
@@ -142,9 +157,9 @@ class GameWindow {
 
     ui::Application& application_;
     ui::Random random_;
-    std::unique_ptr<side_windows::IntroductionWindow> frmIntro_;
-    std::unique_ptr<side_windows::AboutWindow> frmAbout_;
-    std::unique_ptr<side_windows::DifficultyWindow> frmSpeed_;
+    side_windows::MadeOnFirstShow<side_windows::IntroductionWindow> frmIntro_;
+    side_windows::MadeOnFirstShow<side_windows::AboutWindow> frmAbout_;
+    side_windows::MadeOnFirstShow<side_windows::DifficultyWindow> frmSpeed_;
 };
 
 } // namespace game

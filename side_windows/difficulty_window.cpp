@@ -48,7 +48,8 @@ constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+// Spaces and tabs around the number are allowed; nothing else is a blank here.
+std::string_view TrimSpacesAndTabs(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
     }
@@ -74,7 +75,7 @@ std::string_view DropPlusSign(std::string_view text) {
 } // namespace
 
 std::optional<ui::Int16> ParseDifficultyLevel(std::string_view text) {
-    const std::string_view number = DropPlusSign(TrimBlanks(text));
+    const std::string_view number = DropPlusSign(TrimSpacesAndTabs(text));
     const char* const end = number.data() + number.size();
     std::int16_t value = 0;
     const auto [stop, error] = std::from_chars(number.data(), end, value);

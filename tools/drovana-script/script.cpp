@@ -22,7 +22,7 @@ namespace {
 // The one word a command takes: an error when there is none, or more than one.
 std::string_view onlyWord(std::string_view argument, std::string_view command,
                           std::string_view what) {
-    const std::string_view word = trimBlanks(argument);
+    const std::string_view word = trimSpacesTabsReturns(argument);
     if (word.empty()) {
         throw ScriptError(std::string(command) + " needs " + std::string(what));
     }
@@ -42,12 +42,12 @@ const WindowEntry& namedWindow(std::string_view name) {
 
 // The control of that name, of the expected kind, in its built window.
 template <typename Kind>
-Kind& builtControl(const game::GameWindow& game, std::string_view name, const char* kindName) {
+Kind& builtControl(game::GameWindow& game, std::string_view name, const char* kindName) {
     const ControlEntry* entry = findControl(name);
     if (!entry) {
         throw ScriptError(std::string("no such ") + kindName + " " + quoted(name));
     }
-    if (!entry->window.built(game)) {
+    if (!entry->window.built(game.view())) {
         throw ScriptError(std::string(entry->window.name) + " is not built");
     }
     const Control found = entry->find(game);
@@ -66,7 +66,7 @@ int Runner::run(ScriptSource& script, std::ostream& errors) {
     std::string line;
     try {
         while (script.nextLine(line)) {
-            if (!runLine(trimBlanks(line))) {
+            if (!runLine(trimSpacesTabsReturns(line))) {
                 out_ << "exit\n";
                 return 0;
             }
@@ -154,23 +154,24 @@ void Runner::type(std::string_view argument) {
 
 void Runner::close(std::string_view argument) {
     const WindowEntry& window = namedWindow(onlyWord(argument, "close", "a window"));
-    if (!window.made(game_)) {
+    if (!window.made(game_.view())) {
         throw ScriptError(std::string(window.name) + " was never made");
     }
     window.pressCloseBox(game_);
 }
 
 void Runner::dump(std::string_view argument) {
-    if (!trimBlanks(argument).empty()) {
-        throw ScriptError("dump takes nothing after it, not " + quoted(trimBlanks(argument)));
+    if (!trimSpacesTabsReturns(argument).empty()) {
+        throw ScriptError("dump takes nothing after it, not " +
+                          quoted(trimSpacesTabsReturns(argument)));
     }
-    dumpState(out_, game_, application_.scheduler().nowMs());
+    dumpState(out_, game_.view(), application_.scheduler().nowMs());
 }
 
 void Runner::shot(std::string_view argument) {
-    const auto [name, path] = splitWord(trimBlanks(argument));
+    const auto [name, path] = splitWord(trimSpacesTabsReturns(argument));
     const WindowEntry& window = namedWindow(name);
-    const ui::Window* built = window.built(game_);
+    const ui::Window* built = window.built(game_.view());
     if (!built) {
         throw ScriptError(std::string(window.name) + " is not built");
     }

@@ -47,7 +47,7 @@ void appendEscaped(std::string& out, char c) {
 
 } // namespace
 
-std::string_view trimBlanks(std::string_view text) {
+std::string_view trimSpacesTabsReturns(std::string_view text) {
     const auto first = text.find_first_not_of(Blanks);
     if (first == std::string_view::npos) {
         return {};

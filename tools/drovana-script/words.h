@@ -10,7 +10,7 @@
 namespace script {
 
 // The text without the blanks (spaces, tabs, carriage returns) around it.
-std::string_view trimBlanks(std::string_view text);
+std::string_view trimSpacesTabsReturns(std::string_view text);
 
 // "word rest of line" split at the first space; the rest is empty without one.
 std::pair<std::string_view, std::string_view> splitWord(std::string_view text);

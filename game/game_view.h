@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// The game window's state of play as a reader sees it: every control, timer and field that
+// the state shows, each through a const reference or by value, so that a reader such as the
+// script tool's state dump cannot move a sprite or start a timer.
+#pragma once
+
+#include "side_windows/about_window.h"
+#include "side_windows/difficulty_window.h"
+#include "side_windows/introduction_window.h"
+#include "side_windows/speed.h"
+#include "ui/controls.h"
+#include "ui/int16.h"
+#include "ui/menu.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+namespace game {
+
+struct GameView {
+    const ui::Window& frmMain;
+    const ui::PictureBox& picShip;
+    const ui::Sprite& imgBomb1;
+    const ui::Sprite& imgBomb2;
+    const ui::Sprite& imgBomb3;
+    const ui::Sprite& imgLaser;
+    const ui::Sprite& imgBang;
+    const ui::Sprite& imgBang2;
+    const ui::Label& lblLose;
+    const ui::Label& lblDisplay;
+    const ui::MenuItem& mnuPause;
+    const ui::Timer& Timer1;
+    const ui::Timer& Timer2;
+    const ui::Timer& Timer3;
+    const ui::Timer& Timer4;
+    const ui::Timer& Timer5;
+    const ui::Timer& Timer6;
+    const ui::Timer& Timer8;
+    ui::Twips Bomb1Left;
+    ui::Twips Bomb2Left;
+    ui::Twips Bomb3Left;
+    ui::Int16 Score;
+    ui::Int16 BombCount;
+    const side_windows::Speed& Speed;
+    // The side windows' objects; null before their item was first chosen.
+    const side_windows::IntroductionWindow* frmIntro;
+    const side_windows::AboutWindow* frmAbout;
+    const side_windows::DifficultyWindow* frmSpeed;
+};
+
+} // namespace game
