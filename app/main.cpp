@@ -5,8 +5,8 @@
 #include "game/game_window.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
+#include "ui/errors.h"
 
-#include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return application.run();
     } catch (const std::exception& error) {
         // Start-up can fail only when the system refuses what it needs, such as a timer.
-        std::fprintf(stderr, "drovana: %s\n", error.what());
+        ui::reportOnStandardError(error.what());
         return 1;
     }
 }

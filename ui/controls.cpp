@@ -161,12 +161,6 @@ void PictureBox::deliverKeyDown(const KeyEvent& key) const {
     }
 }
 
-void PictureBox::deliverKeyUp(const KeyEvent& key) const {
-    if (keyUp_) {
-        guardedCall([&] { keyUp_(key); });
-    }
-}
-
 // ---- labels ----
 
 void Label::setCaption(const std::string& caption) {

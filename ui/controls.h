@@ -73,27 +73,24 @@ class Sprite {
     AccessibleText accessible_;
 };
 
-// A focusable picture with key events: the game's ship.
+// A focusable picture with key-down events: the game's ship.
 class PictureBox : public Sprite {
   public:
     // Its widget stands on the surface at the picture's natural size.
     PictureBox(Picture picture, Box box, detail::Surface& surface);
     void onKeyDown(std::function<void(const KeyEvent&)> handler) { keyDown_ = std::move(handler); }
-    void onKeyUp(std::function<void(const KeyEvent&)> handler) { keyUp_ = std::move(handler); }
     void setFocus();
     bool hasFocus() const;
 
   private:
     friend class detail::PictureBoxWidget; // delivers the keys
     void deliverKeyDown(const KeyEvent& key) const;
-    void deliverKeyUp(const KeyEvent& key) const;
     void moved(const Box& before) override;
     void shown() override;
     void described() override;
 
     detail::PictureBoxWidget* widget_; // a child of the surface
     std::function<void(const KeyEvent&)> keyDown_;
-    std::function<void(const KeyEvent&)> keyUp_;
 };
 
 enum class Align { Left, Centre, Right };

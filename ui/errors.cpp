@@ -5,11 +5,11 @@
 
 namespace ui {
 
-namespace {
-
 void reportOnStandardError(const std::string& message) {
-    std::fprintf(stderr, "Drovana: %s\n", message.c_str());
+    std::fprintf(stderr, "drovana: %s\n", message.c_str());
 }
+
+namespace {
 
 // The program's one error sink, set by the application at start.
 ErrorReporter& reporter() {

@@ -18,6 +18,10 @@ class RuntimeError : public std::runtime_error {
 
 using ErrorReporter = std::function<void(const std::string& message)>;
 
+// The one form of a message on standard error: "drovana: MESSAGE", the program's name as
+// it is typed. The reporter before the application sets its own, and after.
+void reportOnStandardError(const std::string& message);
+
 // Sets who reports errors: a message box in the program, a line of output in the script tool.
 void setErrorReporter(ErrorReporter reporter);
 
