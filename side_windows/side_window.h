@@ -48,8 +48,9 @@ template <typename Form, ui::Window Form::*Frame> class SideWindow {
     void Show() {
         if (!form_) {
             form_ = Build();
-            // The close box destroys the form, window and controls; nothing may touch it
-            // after.
+            // The close box destroys the form, window and controls, from inside the window's
+            // own close event, which the toolkit layer makes safe; nothing here touches the
+            // form after.
             frame().onCloseBox([this] { form_.reset(); });
         }
         frame().show();

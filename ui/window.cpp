@@ -6,10 +6,7 @@
 #include "ui/png_file.h"
 #include "ui/window_widget.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMenuBar>
-#include <QPointer>
 
 namespace ui {
 
@@ -26,14 +23,9 @@ Box naturalSize(Picture picture, Twips left, Twips top) {
 Window::Window(const WindowLayout& layout)
     : layout_(layout), widget_(new detail::WindowWidget(layout)) {}
 
+// The widget may still be inside its own close event; it decides when it goes.
 Window::~Window() {
-    widget_->closeBoxHandler = nullptr;
-    widget_->hide();
-    if (widget_->insideCloseEvent()) {
-        widget_->deleteLater(); // still inside its own close event
-    } else {
-        delete widget_;
-    }
+    widget_->release();
 }
 
 Sprite& Window::addImage(Picture picture, Box box, bool stretched) {
@@ -113,19 +105,12 @@ void Window::activate() {
 }
 
 void Window::onCloseBox(std::function<void()> handler) {
-    widget_->closeBoxHandler = std::move(handler);
+    widget_->setCloseBoxHandler(std::move(handler));
 }
 
+// Its handler may destroy this Window: nothing of it is touched after.
 void Window::pressCloseBox() {
-    // The close event the window system sends, whether the window is shown or hidden.
-    // Its handler may destroy this Window: touch only locals afterwards.
-    const QPointer<detail::WindowWidget> widget = widget_;
-    const bool handled = widget_->closeBoxHandler != nullptr;
-    QCloseEvent event;
-    QCoreApplication::sendEvent(widget, &event);
-    if (!handled && widget && event.isAccepted()) {
-        widget->hide();
-    }
+    widget_->pressCloseBox();
 }
 
 void Window::setAccessibleText(const AccessibleText& text, WindowRole role) {

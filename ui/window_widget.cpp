@@ -4,7 +4,9 @@
 #include "ui/palette.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -64,16 +66,53 @@ QMenuBar* WindowWidget::menuBar() {
     return menuBar_;
 }
 
+// The life of a window that its own close box destroys (a side window: its handler drops the
+// form, and with it the Window):
+//  1. closeEvent runs the handler from a copy, since the handler clears the member;
+//  2. the handler destroys the Window, whose destructor calls release(); inside the close
+//     event the widget is hidden, its handler cleared, and its deletion deferred;
+//  3. closeEvent and Qt's event dispatch return through this still living widget, which
+//     touches nothing of the gone Window; pressCloseBox touches it only through a QPointer;
+//  4. back in the event loop, Qt deletes the widget with its controls.
+// The deferred deletion is safe because from step 2 on nothing refers to the widget: the
+// Window and the form's handles are gone, the widget is hidden, so it gets no input or
+// paint, and its controls (kept by the widget) are deleted with it, after their last user.
+// Qt runs a deferred deletion only in the event loop that asked for it, or an outer one, so
+// a loop nested in the handler cannot delete the widget under closeEvent's feet.
 void WindowWidget::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (!closeBoxHandler) {
+    if (!closeBoxHandler_) {
         return;
     }
-    // The handler may destroy the Window that owns this widget; keep our own copy.
-    const std::function<void()> handler = closeBoxHandler;
+    const std::function<void()> handler = closeBoxHandler_;
     insideCloseEvent_ = true;
     handler();
     insideCloseEvent_ = false;
+}
+
+void WindowWidget::setCloseBoxHandler(std::function<void()> handler) {
+    closeBoxHandler_ = std::move(handler);
+}
+
+void WindowWidget::pressCloseBox() {
+    const QPointer<WindowWidget> self = this;
+    const bool handled = closeBoxHandler_ != nullptr;
+    QCloseEvent event;
+    QCoreApplication::sendEvent(this, &event);
+    // A handled close leaves the window to its handler, which may have released it.
+    if (!handled && self && event.isAccepted()) {
+        hide();
+    }
+}
+
+void WindowWidget::release() {
+    closeBoxHandler_ = nullptr;
+    hide();
+    if (insideCloseEvent_) {
+        deleteLater();
+    } else {
+        delete this;
+    }
 }
 
 bool WindowWidget::focusNextPrevChild(bool next) {
