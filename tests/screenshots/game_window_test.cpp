@@ -528,4 +528,4 @@ void ScreenshotTest::buildingWindowsEvenlySized() {
 }
 
 QTEST_GUILESS_MAIN(ScreenshotTest)
-#include "screenshot_test.moc"
+#include "game_window_test.moc"
