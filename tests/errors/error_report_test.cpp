@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The program's own report of an unhandled error (the score's overflow): one non-modal
-// message titled "Drovana" at a time, and the game's timers go on meanwhile.
+// message titled "Drovana" at a time, and the game's timers go on meanwhile; with no
+// application, one line "drovana: ..." on standard error.
 #include "ui/application.h"
 #include "ui/errors.h"
 #include "ui/int16.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +65,23 @@ class ErrorReportTest : public QObject {
         QCOMPARE(openMessages().size(), 0);
         raiseOverflow();
         QCOMPARE(openMessages().size(), 1);
+    }
+
+    // Before the application sets its reporter, and after it has gone, as when start-up
+    // fails: the same form as the command line's messages, the program's name as typed.
+    void withoutApplicationTheErrorIsOneLineOnStandardError() {
+        application_.reset();
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        dup2(capture.handle(), STDERR_FILENO);
+        raiseOverflow();
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        capture.seek(0);
+        QCOMPARE(capture.readAll(), QByteArray("drovana: Overflow\n"));
     }
 
   private:
