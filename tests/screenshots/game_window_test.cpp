@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the game window shows, read from the script tool's screenshots at 15 twips per
 // pixel and at twice that resolution: the ship at its place, the parked sprites out of
-// view, the drawing order (buildings over bombs, the ship over everything, imgBang over
-// imgBang2), the field's outline and the score labels.
+// view, the drawing order (buildings over bombs, the score label over the laser, the ship
+// over everything, imgBang over imgBang2), the field's outline and the score labels.
 #include "pixels.h"
 #include "tests/support/script_run.h"
 
@@ -63,7 +63,7 @@ bool isDark(QRgb c) {
 }
 
 // The scenarios, each run once per scale factor and shared by the checks that read it.
-enum class Scenario { Loss, BombBehindBuilding, ShipOverBomb, Hit, LoseOverBomb };
+enum class Scenario { Loss, BombBehindBuilding, ShipOverBomb, Hit, LoseOverBomb, LaserUnderLabel };
 
 // From the start: the ship 6 steps left (Left 2400) is met by the first bomb (Left
 // 2086.7349) in the tick at 1725 ms; a laser fired at the start is in flight at 300 ms
@@ -123,6 +123,17 @@ QString loseOverBombScript() {
                              "shot loseOverBomb\n";
 }
 
+// The ship 9 steps right (Left 3900) fires the laser at Left 4400, under "Bombs Destroyed:"
+// (4320 to 5655): 28 ticks of 50 ms lift it from 3000 to Top 200, its upper end inside the
+// label's box (120 to 375) and the rest below it. No bomb falls.
+QString laserUnderLabelScript() {
+    return "shot start\n" + keys("Right", 9) +
+           "key Space\n"
+           "wait 1400\n"
+           "dump\n"
+           "shot underLabel\n";
+}
+
 QString script(Scenario scenario) {
     switch (scenario) {
     case Scenario::Loss:
@@ -135,6 +146,8 @@ QString script(Scenario scenario) {
         return hitScript();
     case Scenario::LoseOverBomb:
         return loseOverBombScript();
+    case Scenario::LaserUnderLabel:
+        return laserUnderLabelScript();
     }
     return {};
 }
@@ -159,6 +172,8 @@ class ScreenshotTest : public QObject {
     void scoreShownAfterHit();
     void buildingHidesBombBehindIt_data() { scales(); }
     void buildingHidesBombBehindIt();
+    void scoreLabelHidesLaserBehindIt_data() { scales(); }
+    void scoreLabelHidesLaserBehindIt();
     void shipHidesBombOverlappingIt_data() { scales(); }
     void shipHidesBombOverlappingIt();
     void bangCoversBang2AfterLoss_data() { scales(); }
@@ -357,6 +372,24 @@ void ScreenshotTest::buildingHidesBombBehindIt() {
     // The rest of the bomb is its picture.
     REQUIRE_SAME(comparePicture(shot, bomb.topLeft(), picture("bomb", s),
                                 QRegion(bomb).subtracted(hidden).translated(-bomb.topLeft())));
+}
+
+void ScreenshotTest::scoreLabelHidesLaserBehindIt() {
+    const ScriptRun& under = run(Scenario::LaserUnderLabel);
+    REQUIRE_RUN(under);
+    const int s = scale();
+    const QRect laser =
+        pixelBox(under.twips(0, "imgLaser.Left"), under.twips(0, "imgLaser.Top"), 105, 780, s);
+    const QRegion hidden = QRegion(laser).intersected(box(ExplainBox, s));
+    QVERIFY2(!hidden.isEmpty(), "the scenario puts the laser behind the label");
+    QVERIFY2(hidden != QRegion(laser), "part of the laser stands below the label");
+
+    const QImage shot = under.shot("underLabel");
+    // Where laser and label overlap, the label is as it was at start.
+    REQUIRE_SAME(compareShots(shot, under.shot("start"), hidden));
+    // The rest of the laser is its picture.
+    REQUIRE_SAME(comparePicture(shot, laser.topLeft(), picture("laser", s),
+                                QRegion(laser).subtracted(hidden).translated(-laser.topLeft())));
 }
 
 void ScreenshotTest::shipHidesBombOverlappingIt() {
