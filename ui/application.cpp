@@ -3,6 +3,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/errors.h"
+#include "ui/int16.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
 #include "ui/termination_signals.h"
@@ -58,6 +59,16 @@ QIcon programIcon() {
     return icon;
 }
 
+// What the player reads of an error the game does not handle: the score's overflow, the one
+// error play can raise, in plain words, its name kept; any other error as it is.
+QString inPlainWords(const std::string& error) {
+    if (error == OverflowError) {
+        return QStringLiteral("Overflow: the score cannot count past 32767. It stays at 32767, "
+                              "and play goes on.");
+    }
+    return QString::fromStdString(error);
+}
+
 // The game keeps nothing between runs, so a session manager that saves the desktop need not
 // start it again; should it do so all the same, it starts the program without arguments.
 void askNotToBeRestarted(QApplication& app) {
@@ -89,8 +100,8 @@ struct Application::Toolkit {
             errorBox->raise();
             return;
         }
-        errorBox = new QMessageBox(QMessageBox::Critical, "Drovana",
-                                   QString::fromStdString(message), QMessageBox::Ok);
+        errorBox = new QMessageBox(QMessageBox::Critical, "Drovana", inPlainWords(message),
+                                   QMessageBox::Ok);
         errorBox->setAttribute(Qt::WA_DeleteOnClose);
         errorBox->setModal(false);
         errorBox->show();
