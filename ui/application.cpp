@@ -48,12 +48,11 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     qt_message_output(type, context, text);
 }
 
-// The ship icon in the small sizes a window's frame and task switcher show. Each size is
-// decoded at start, so the larger ones stay with the installed icon theme, which the
-// desktop finds through the launcher entry.
+// The ship icon in every size the icon theme has, from the frame's 16 pixels to the 256 a
+// task switcher shows, so no desktop has to enlarge a small one.
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
+    for (int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(QString(":/icons/drovana-%1.png").arg(size), QSize(size, size));
     }
     return icon;
