@@ -6,11 +6,11 @@
 #include "ui/int16.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
+#include "ui/program_icon.h"
 #include "ui/termination_signals.h"
 #include "ui/toolkit_start.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSessionManager>
@@ -46,16 +46,6 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
         return;
     }
     qt_message_output(type, context, text);
-}
-
-// The ship icon in every size the icon theme has, from the frame's 16 pixels to the 256 a
-// task switcher shows, so no desktop has to enlarge a small one.
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QString(":/icons/drovana-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
 }
 
 // What the player reads of an error the game does not handle: the score's overflow, the one
@@ -120,7 +110,7 @@ Application::Application(char* programName, Clock clock) {
     // Ties the windows to the launcher entry, so the desktop shows its name and icon.
     QApplication::setDesktopFileName(DROVANA_APP_ID);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(detail::programIcon());
     detail::installFontSubstitutes();
     detail::installAccessibility();
     detail::currentCache = &toolkit_->pictures;
