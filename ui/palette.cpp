@@ -63,14 +63,15 @@ QFont sizedFont(const QString& face, int pixels, int weight) {
     return font;
 }
 
-// With none of the cousins installed, the desktop gives some other face for the classic one;
-// its texts are drawn at the largest size, at most the default, at which the sample is no
-// wider, and its lines no taller, than in the cousins, so that every text still fits the box
-// laid out for it.
+// The classic face itself, or a cousin, is drawn at the layout's sizes. With none of them
+// installed the desktop gives some other face, whose texts are drawn at the largest size, at
+// most the default, at which the sample is no wider, and its lines no taller, than in the
+// cousins, so that every text still fits the box laid out for it.
 float fitToLayout() {
     const int defaultPixels = int(std::lround(DefaultPoints * PixelsPerPoint));
     const QFont found = sizedFont(DefaultFace, defaultPixels, 400);
-    if (MetricCousins.contains(QFontInfo(found).family())) {
+    const QString family = QFontInfo(found).family();
+    if (family == DefaultFace || MetricCousins.contains(family)) {
         return 1.0f;
     }
     int pixels = defaultPixels;
