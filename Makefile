@@ -3,14 +3,14 @@
 # make test     installs what the tests need too, then every test, headless (also under the
 #               sanitizers)
 # make bench    builds and runs the benchmarks
-# make package  builds the Debian package
+# make package  installs what the game and its package need, builds the Debian package
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup setup-run build run test test-plain test-sanitize bench package format clean
+.PHONY: all setup setup-run setup-package build run test test-plain test-sanitize bench package format clean
 
 all: build
 
@@ -19,6 +19,9 @@ setup:
 
 setup-run:
 	@scripts/setup.sh run
+
+setup-package:
+	@scripts/setup.sh package
 
 # A new build folder builds the game alone; the tests and the benchmarks turn themselves on.
 $(BUILD)/CMakeCache.txt:
@@ -53,7 +56,9 @@ bench: setup $(BUILD)/CMakeCache.txt
 	cmake -S . -B $(BUILD) -DDROVANA_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS) --target bench-run
 
-package: build
+# The package needs the game built, and no test tool: a new build folder builds the game alone.
+package: setup-package $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 format:

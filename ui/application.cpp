@@ -3,13 +3,14 @@
 
 #include "ui/accessibility.h"
 #include "ui/errors.h"
+#include "ui/int16.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
+#include "ui/program_icon.h"
 #include "ui/termination_signals.h"
 #include "ui/toolkit_start.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSessionManager>
@@ -47,15 +48,14 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     qt_message_output(type, context, text);
 }
 
-// The ship icon in the small sizes a window's frame and task switcher show. Each size is
-// decoded at start, so the larger ones stay with the installed icon theme, which the
-// desktop finds through the launcher entry.
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        icon.addFile(QString(":/icons/drovana-%1.png").arg(size), QSize(size, size));
+// What the player reads of an error the game does not handle: the score's overflow, the one
+// error play can raise, in plain words, its name kept; any other error as it is.
+QString inPlainWords(const std::string& error) {
+    if (error == OverflowError) {
+        return QStringLiteral("Overflow: the score cannot count past 32767. It stays at 32767, "
+                              "and play goes on.");
     }
-    return icon;
+    return QString::fromStdString(error);
 }
 
 // The game keeps nothing between runs, so a session manager that saves the desktop need not
@@ -89,8 +89,8 @@ struct Application::Toolkit {
             errorBox->raise();
             return;
         }
-        errorBox = new QMessageBox(QMessageBox::Critical, "Drovana",
-                                   QString::fromStdString(message), QMessageBox::Ok);
+        errorBox = new QMessageBox(QMessageBox::Critical, "Drovana", inPlainWords(message),
+                                   QMessageBox::Ok);
         errorBox->setAttribute(Qt::WA_DeleteOnClose);
         errorBox->setModal(false);
         errorBox->show();
@@ -110,7 +110,7 @@ Application::Application(char* programName, Clock clock) {
     // Ties the windows to the launcher entry, so the desktop shows its name and icon.
     QApplication::setDesktopFileName(DROVANA_APP_ID);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(detail::programIcon());
     detail::installFontSubstitutes();
     detail::installAccessibility();
     detail::currentCache = &toolkit_->pictures;

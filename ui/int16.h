@@ -9,6 +9,9 @@
 
 namespace ui {
 
+// The error an increment past 32767 raises.
+inline constexpr const char* OverflowError = "Overflow";
+
 class Int16 {
   public:
     constexpr Int16() = default;
@@ -18,7 +21,7 @@ class Int16 {
     // value + 1, or RuntimeError("Overflow") with the value left as it was.
     Int16 plusOne() const {
         if (value_ == INT16_MAX) {
-            throw RuntimeError("Overflow");
+            throw RuntimeError(OverflowError);
         }
         return Int16(std::int16_t(value_ + 1));
     }

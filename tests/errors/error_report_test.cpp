@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program's own report of an unhandled error (the score's overflow): one non-modal
-// message titled "Drovana" at a time, and the game's timers go on meanwhile; with no
-// application, one line "drovana: ..." on standard error.
+// message titled "Drovana" at a time, the overflow told in plain words, and the game's timers
+// go on meanwhile; with no application, one line "drovana: ..." on standard error.
 #include "ui/application.h"
 #include "ui/errors.h"
 #include "ui/int16.h"
@@ -53,9 +53,18 @@ class ErrorReportTest : public QObject {
         const QList<QMessageBox*> open = openMessages();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->windowTitle(), QString("Drovana"));
-        QCOMPARE(open.first()->text(), QString("Overflow"));
+        QCOMPARE(open.first()->text(),
+                 QString("Overflow: the score cannot count past 32767. It stays at 32767, and "
+                         "play goes on."));
         QVERIFY2(!open.first()->isModal(), "the game goes on behind the message");
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // Only the overflow has words of its own; any other error is shown as it was raised.
+    void anotherErrorIsShownAsItIs() {
+        ui::guardedCall([] { throw ui::RuntimeError("Out of bombs"); });
+        QCOMPARE(openMessages().size(), 1);
+        QCOMPARE(openMessages().first()->text(), QString("Out of bombs"));
     }
 
     void aClosedMessageLetsTheNextErrorBeReported() {
