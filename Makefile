@@ -10,7 +10,7 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup setup-run setup-package build run test test-plain test-sanitize bench package format clean
+.PHONY: all setup setup-run setup-package build run test test-plain test-sanitize sanitize-env bench package format clean
 
 all: build
 
@@ -45,12 +45,21 @@ test-plain: setup $(BUILD)/CMakeCache.txt
 $(SANITIZE_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDROVANA_SANITIZE=ON -DBUILD_TESTING=ON -DDROVANA_BENCH=OFF $(CMAKE_FLAGS)
 
+# The sanitizers' options, for the tests and for running the sanitizer build by hand:
+#   make sanitize-env          prints them as shell assignments, to eval or copy
+# Full stacks for each allocation (no fast unwinding): the leaks that system libraries
+# leave at exit, Qt's Wayland platform and Mesa's among them, are told apart by their
+# callers in tests/lsan.supp only then.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+sanitize-env:
+	@printf 'export %s\n' $(SANITIZE_ENV)
+
 test-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	    ctest --output-on-failure -j $(JOBS) -LE no-sanitize
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE no-sanitize
 
 bench: setup $(BUILD)/CMakeCache.txt
 	cmake -S . -B $(BUILD) -DDROVANA_BENCH=ON

@@ -1,20 +1,32 @@
 // SPDX-License-Identifier: MIT
-// The program's entry: its command line, then the game window on the real clock, and the
-// event loop.
+// The program's entry: the termination signals caught, its command line, then the game
+// window on the real clock, and the event loop.
 #include "app/program_info.h"
 #include "game/game_window.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/errors.h"
+#include "ui/standard_streams.h"
+#include "ui/termination_signals.h"
 
 #include <exception>
 
 int main(int argc, char** argv) {
+    // From the first instant a TERM, INT or HUP ends the game in order, with status 0.
+    ui::catchTerminationSignals();
     if (const auto status = ui::readCommandLine(argc, argv, app::Program)) {
         return *status;
     }
+    // Before the toolkit opens its first file, so that it takes none of these numbers.
+    ui::fillClosedStandardStreams();
+    if (ui::terminationRequested()) {
+        return 0;
+    }
     try {
         ui::Application application(argv[0], ui::Clock::Real);
+        if (application.ended()) {
+            return 0;
+        }
         game::GameWindow frmMain(application);
         return application.run();
     } catch (const std::exception& error) {

@@ -119,6 +119,10 @@ Application::Application(char* programName, Clock clock) {
         setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
         askNotToBeRestarted(toolkit_->app);
         signals_ = std::make_unique<detail::TerminationSignals>([this] { endProgram(); });
+        // One that came while the toolkit started ends the program before any window exists.
+        if (terminationRequested()) {
+            endProgram();
+        }
     }
 }
 

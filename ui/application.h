@@ -19,7 +19,8 @@ class Application {
     // program's name (argv[0]) alone, which must outlive the Application: the program reads
     // its own arguments (see ui/command_line.h). With no
     // display to open, the program says so on standard error and ends with status 1.
-    // On the real clock SIGTERM, SIGINT and SIGHUP end the program as endProgram() does.
+    // On the real clock SIGTERM, SIGINT and SIGHUP end the program as endProgram() does;
+    // one that came before (see catchTerminationSignals()) leaves it ended() at once.
     Application(char* programName, Clock clock);
     ~Application();
     Application(const Application&) = delete;

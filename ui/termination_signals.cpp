@@ -4,13 +4,19 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <iterator>
+#include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
 
-namespace ui::detail {
+namespace ui {
 
 namespace {
+
+// The signals that end the program.
+constexpr int Handled[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The write end of the pipe, for the handler: set before the handlers go in.
 volatile sig_atomic_t signalPipe = -1;
@@ -24,57 +30,106 @@ extern "C" void noteSignal(int) {
     errno = saved;
 }
 
-} // namespace
+// The catching, from catchTerminationSignals() until the program lets the signals go: the
+// pipe the handler writes to and the handlers the signals had before.
+struct Catching {
+    int pipe[2] = {-1, -1};
+    struct sigaction previous[std::size(Handled)] = {};
+    bool installed = false;
+};
+Catching catching;
 
-TerminationSignals::TerminationSignals(std::function<void()> end) : end_(std::move(end)) {
-    if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-        throw std::runtime_error("cannot make a pipe for the termination signals");
-    }
-    signalPipe = pipe_[1];
-    notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { signalled(); });
-
+void installHandlers() {
     struct sigaction action = {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(Handled); ++i) {
-        sigaction(Handled[i], &action, &previous_[i]);
+        sigaction(Handled[i], &action, &catching.previous[i]);
         // A signal ignored by whoever started the program (nohup, a background job of a
         // script) stays ignored.
-        if (previous_[i].sa_handler == SIG_IGN) {
-            sigaction(Handled[i], &previous_[i], nullptr);
+        if (catching.previous[i].sa_handler == SIG_IGN) {
+            sigaction(Handled[i], &catching.previous[i], nullptr);
         }
     }
-    installed_ = true;
+}
+
+// A mask inherited from the starter (a supervisor, a launcher that execs with its own)
+// would keep the signals pending for ever. Unblocked once the handlers are in, so that one
+// already pending is caught rather than acted on by default.
+void unblockHandled() {
+    sigset_t handled;
+    sigemptyset(&handled);
+    for (int signal : Handled) {
+        sigaddset(&handled, signal);
+    }
+    sigprocmask(SIG_UNBLOCK, &handled, nullptr);
+}
+
+// The handlers the signals had before: a second signal while the program ends takes its
+// usual course, should the end hang.
+void restoreHandlers() {
+    if (!catching.installed) {
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(Handled); ++i) {
+        sigaction(Handled[i], &catching.previous[i], nullptr);
+    }
+    catching.installed = false;
+}
+
+} // namespace
+
+bool catchTerminationSignals() {
+    if (catching.installed) {
+        return true;
+    }
+    if (catching.pipe[0] < 0 && pipe2(catching.pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return false;
+    }
+    signalPipe = catching.pipe[1];
+    installHandlers();
+    catching.installed = true;
+    unblockHandled();
+    return true;
+}
+
+bool terminationRequested() {
+    if (catching.pipe[0] < 0) {
+        return false;
+    }
+    pollfd waiting{catching.pipe[0], POLLIN, 0};
+    return poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN);
+}
+
+namespace detail {
+
+TerminationSignals::TerminationSignals(std::function<void()> end) : end_(std::move(end)) {
+    if (!catchTerminationSignals()) {
+        throw std::runtime_error("cannot make a pipe for the termination signals");
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(catching.pipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { signalled(); });
 }
 
 TerminationSignals::~TerminationSignals() {
     restoreHandlers();
     notifier_.reset();
     signalPipe = -1;
-    close(pipe_[0]);
-    close(pipe_[1]);
+    close(catching.pipe[0]);
+    close(catching.pipe[1]);
+    catching.pipe[0] = catching.pipe[1] = -1;
 }
 
 void TerminationSignals::signalled() {
     char bytes[64];
-    while (read(pipe_[0], bytes, sizeof bytes) > 0) {
+    while (read(catching.pipe[0], bytes, sizeof bytes) > 0) {
     }
-    // A second signal while the program ends takes its usual course, should the end hang.
     restoreHandlers();
     notifier_->setEnabled(false);
     end_();
 }
 
-void TerminationSignals::restoreHandlers() {
-    if (!installed_) {
-        return;
-    }
-    for (std::size_t i = 0; i < std::size(Handled); ++i) {
-        sigaction(Handled[i], &previous_[i], nullptr);
-    }
-    installed_ = false;
-}
+} // namespace detail
 
-} // namespace ui::detail
+} // namespace ui

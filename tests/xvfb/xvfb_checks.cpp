@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -61,16 +62,48 @@ std::string describe(const std::optional<Rect>& area) {
     return text.str();
 }
 
+// SIGTERM, SIGINT and SIGHUP blocked in this thread while it exists, if asked: a program
+// started meanwhile inherits the mask.
+class MaskedTerminationSignals {
+  public:
+    explicit MaskedTerminationSignals(bool block) : block_(block) {
+        sigset_t three;
+        sigemptyset(&three);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            sigaddset(&three, signal);
+        }
+        if (block_) {
+            pthread_sigmask(SIG_BLOCK, &three, &before_);
+        }
+    }
+    ~MaskedTerminationSignals() {
+        if (block_) {
+            pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+        }
+    }
+    MaskedTerminationSignals(const MaskedTerminationSignals&) = delete;
+    MaskedTerminationSignals& operator=(const MaskedTerminationSignals&) = delete;
+
+  private:
+    bool block_;
+    sigset_t before_{};
+};
+
 // The game as it opens: its window mapped and its field drawn. `desktop` is more of the
 // program's environment, the desktop's theme for one.
 class Game {
   public:
+    // `signalsBlocked`: started as a supervisor that blocks SIGTERM, SIGINT and SIGHUP
+    // would start it, with the three blocked in the mask it inherits.
     Game(const std::string& program, int scale, bool windowManager,
-         const std::vector<std::string>& desktop = {})
+         const std::vector<std::string>& desktop = {}, bool signalsBlocked = false)
         : program_(program), scale_(scale), session_(windowManager) {
         require(session_.ok(), session_.error());
         display_ = session_.display();
-        running_ = &session_.start({program}, environment(scale, desktop), output_);
+        {
+            const MaskedTerminationSignals masked(signalsBlocked);
+            running_ = &session_.start({program}, environment(scale, desktop), output_);
+        }
         require(running_->started(), "cannot start " + program);
         const bool shown = pollUntil(AppearMs, [this] { return ended() || windowReady(); });
         require(!ended(), "the program ended at start; it said:\n" + output_.text());
@@ -275,6 +308,69 @@ template <int Signal> void signalEnds(Game& game) {
     game.requireExitStatusZero(strsignal(Signal));
 }
 
+// Moments at which SIGTERM is sent: from at once, through the toolkit's start and the
+// windows' making, to the window shown.
+constexpr int EarlySignalMs[] = {0, 1, 2, 5, 10, 20, 40, 70, 100, 150, 250, 400};
+
+// Whether the program has its SIGTERM handler in place, as the kernel lists it.
+bool catchesSigterm(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigCgt:", 0) == 0) {
+            const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+            return caught & (1ULL << (SIGTERM - 1));
+        }
+    }
+    return false;
+}
+
+// Starts the program on the session, sends it SIGTERM `ms` after `from`, and requires it to
+// end with status 0.
+void requireSigtermEndsAt(harness::XSession& session, const std::string& program, int ms,
+                          bool blocked) {
+    harness::Log output;
+    harness::Process* running = nullptr;
+    {
+        const MaskedTerminationSignals masked(blocked);
+        running = &session.start({program}, {}, output);
+    }
+    require(running->started(), "cannot start " + program);
+    std::string when = "SIGTERM " + std::to_string(ms) + " ms after ";
+    if (blocked) {
+        when += "the start with the three signals blocked";
+    } else {
+        when += "its handler was in place";
+        require(pollUntil(
+                    ReactMs, [&] { return catchesSigterm(running->pid()); }, 1),
+                "the program never caught SIGTERM; it said:\n" + output.text());
+    }
+    pauseMs(ms);
+    require(running->signal(SIGTERM),
+            "the program ended before " + when + "; it said:\n" + output.text());
+    const std::optional<int> status = running->waitForExit(ReactMs);
+    require(status.has_value(), "the program did not end on " + when);
+    require(WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
+            "the program ended on " + when + " " +
+                (WIFEXITED(*status) ? "with status " + std::to_string(WEXITSTATUS(*status))
+                                    : "by signal " + std::to_string(WTERMSIG(*status))) +
+                "; it said:\n" + output.text());
+}
+
+// SIGTERM ends the program with status 0 whenever it comes: started with the signals
+// blocked, from the exec on (it waits pending until the program takes it); started plainly,
+// from the moment its handler is in, which is before the toolkit starts. Before that only
+// the system's loader runs, where no program can catch a signal.
+void earlySigtermEnds(const std::string& program) {
+    harness::XSession session;
+    require(session.ok(), session.error());
+    for (bool blocked : {true, false}) {
+        for (int ms : EarlySignalMs) {
+            requireSigtermEndsAt(session, program, ms, blocked);
+        }
+    }
+}
+
 // Three presses of Left move the ship 300 twips, 20 pixels, whole, leaving background.
 // `ship` is the ship as captured at its start.
 void requireThreeLeftsMoveShip(Game& game, const Pixels& ship, const std::string& when) {
@@ -417,6 +513,17 @@ struct Check {
     const char* name;
     std::function<void(Game&)> run;
     bool underWindowManager = false;
+    bool signalsBlocked = false;
+};
+
+// Checks that start the program themselves, as often as they need.
+struct ProgramCheck {
+    const char* name;
+    std::function<void(const std::string&)> run;
+};
+
+const ProgramCheck ProgramChecks[] = {
+    {"early_sigterm_ends", earlySigtermEnds},
 };
 
 const Check Checks[] = {
@@ -432,6 +539,7 @@ const Check Checks[] = {
     {"sigterm_ends", signalEnds<SIGTERM>},
     {"sigint_ends", signalEnds<SIGINT>},
     {"sighup_ends", signalEnds<SIGHUP>},
+    {"sigterm_ends_when_started_blocked", signalEnds<SIGTERM>, false, true},
     {"menu_starts_round", menuStartsRound},
     {"pause_holds_round", pauseHoldsRound},
 };
@@ -444,12 +552,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int scale = argc == 4 ? std::atoi(argv[3]) : 1;
+    for (const ProgramCheck& check : ProgramChecks) {
+        if (std::strcmp(check.name, argv[1]) != 0) {
+            continue;
+        }
+        try {
+            check.run(argv[2]);
+        } catch (const std::exception& failure) {
+            std::cerr << argv[1] << ": " << failure.what() << '\n';
+            return 1;
+        }
+        return 0;
+    }
     for (const Check& check : Checks) {
         if (std::strcmp(check.name, argv[1]) != 0) {
             continue;
         }
         try {
-            Game game(argv[2], scale, check.underWindowManager);
+            Game game(argv[2], scale, check.underWindowManager, {}, check.signalsBlocked);
             check.run(game);
         } catch (const std::exception& failure) {
             std::cerr << argv[1] << ": " << failure.what() << '\n';

@@ -65,7 +65,8 @@ Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostrea
 int Runner::run(ScriptSource& script, std::ostream& errors) {
     std::string line;
     try {
-        while (script.nextLine(line)) {
+        // Output that can no longer be written stops the script: the caller reports it.
+        while (out_ && script.nextLine(line)) {
             if (!runLine(trimSpacesTabsReturns(line))) {
                 out_ << "exit\n";
                 return 0;
@@ -73,14 +74,22 @@ int Runner::run(ScriptSource& script, std::ostream& errors) {
         }
         return 0;
     } catch (const ScriptError& error) {
-        out_.flush();
-        errors << "drovana-script: line " << script.lineNumber() << ": " << error.what() << '\n';
+        report(errors, script.lineNumber(), error.what());
     } catch (const ReadError& error) {
-        out_.flush();
-        errors << "drovana-script: line " << script.lineNumber() + 1
-               << ": cannot read the script: " << error.what() << '\n';
+        report(errors, script.lineNumber() + 1,
+               std::string("cannot read the script: ") + error.what());
+    } catch (const LineTooLong& error) {
+        report(errors, script.lineNumber() + 1, error.what());
     }
     return 2;
+}
+
+// What was printed goes out before the error; when it could not, that failure is the one
+// the caller reports.
+void Runner::report(std::ostream& errors, std::uint64_t line, const std::string& what) {
+    if (out_.flush()) {
+        errors << "drovana-script: line " << line << ": " << what << '\n';
+    }
 }
 
 bool Runner::runLine(std::string_view line) {

@@ -2,8 +2,10 @@
 // Runs a script's commands against the real game window on the virtual clock.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -27,10 +29,12 @@ class Runner {
   public:
     Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);
 
-    // Runs every line; returns the exit status (0, or 2 after an error on `errors`).
+    // Runs every line; returns the exit status (0, or 2 after an error on `errors`). Stops
+    // early, leaving the report to the caller, once `out` has failed.
     int run(ScriptSource& script, std::ostream& errors);
 
   private:
+    void report(std::ostream& errors, std::uint64_t line, const std::string& what);
     // Runs one line; returns false once the program has ended.
     bool runLine(std::string_view line);
     void key(std::string_view argument);

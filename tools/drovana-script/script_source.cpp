@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "script_source.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -16,11 +18,18 @@ constexpr std::size_t ChunkBytes = 64 * 1024;
 
 } // namespace
 
-// Reads one more chunk into the buffer; false at the end of the script.
+// Reads one more chunk into the buffer; false at the end of the script. Called only while
+// the buffer from start_ holds no newline, so all of it belongs to the line being read.
 bool ScriptSource::fill() {
+    const std::size_t pending = buffer_.size() - start_;
+    if (pending > MaxLineBytes) {
+        throw LineTooLong("the line is longer than " + std::to_string(MaxLineBytes) +
+                          " bytes, the most a script line may have");
+    }
     std::array<char, ChunkBytes> chunk;
+    const std::size_t wanted = std::min(chunk.size(), MaxLineBytes + 1 - pending);
     for (;;) {
-        const ssize_t got = read(fd_, chunk.data(), chunk.size());
+        const ssize_t got = read(fd_, chunk.data(), wanted);
         if (got > 0) {
             buffer_.append(chunk.data(), std::size_t(got));
             return true;
