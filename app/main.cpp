@@ -2,15 +2,15 @@
 // The program's entry: its command line, then the game window on the real clock, and the
 // event loop.
 #include "app/program_info.h"
+#include "desktop/command_line.h"
 #include "game/game_window.h"
 #include "ui/application.h"
-#include "ui/command_line.h"
 
 #include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
-    if (const auto status = ui::readCommandLine(argc, argv, app::Program)) {
+    if (const auto status = desktop::readCommandLine(argc, argv, app::Program)) {
         return *status;
     }
     try {

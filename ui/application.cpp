@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "ui/application.h"
 
+#include "core/errors.h"
+#include "desktop/session_manager.h"
+#include "desktop/termination_signals.h"
+#include "desktop/toolkit_start.h"
 #include "ui/accessibility.h"
-#include "ui/errors.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
-#include "ui/termination_signals.h"
-#include "ui/toolkit_start.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSessionManager>
 
 #include <cstdlib>
 
@@ -58,19 +58,6 @@ QIcon programIcon() {
     return icon;
 }
 
-// The game keeps nothing between runs, so a session manager that saves the desktop need not
-// start it again; should it do so all the same, it starts the program without arguments.
-void askNotToBeRestarted(QApplication& app) {
-#ifndef QT_NO_SESSIONMANAGER
-    QObject::connect(&app, &QGuiApplication::saveStateRequest, [](QSessionManager& manager) {
-        manager.setRestartHint(QSessionManager::RestartNever);
-        manager.setRestartCommand({QCoreApplication::applicationFilePath()});
-    });
-#else
-    (void)app;
-#endif
-}
-
 } // namespace
 
 struct Application::Toolkit {
@@ -103,7 +90,7 @@ Application::Application(char* programName, Clock clock) {
         qInstallMessageHandler(quietPlatformNotes);
     }
     {
-        const detail::ToolkitStartWatch watch(programName);
+        const desktop::ToolkitStartWatch watch(programName);
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     QApplication::setApplicationName("Drovana");
@@ -116,9 +103,10 @@ Application::Application(char* programName, Clock clock) {
     detail::currentCache = &toolkit_->pictures;
     scheduler_ = std::make_unique<Scheduler>(clock);
     if (clock == Clock::Real) {
-        setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
-        askNotToBeRestarted(toolkit_->app);
-        signals_ = std::make_unique<detail::TerminationSignals>([this] { endProgram(); });
+        core::setErrorReporter(
+            [this](const std::string& message) { toolkit_->showError(message); });
+        desktop::askNotToBeRestarted();
+        signals_ = std::make_unique<desktop::TerminationSignals>([this] { endProgram(); });
     }
 }
 
@@ -127,7 +115,7 @@ Application::~Application() {
     scheduler_.reset();
     delete toolkit_->errorBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setErrorReporter(nullptr);
+    core::setErrorReporter(nullptr);
     detail::currentCache = nullptr;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program's own report of an unhandled error (the score's overflow): one non-modal
 // message titled "Drovana" at a time, and the game's timers go on meanwhile.
+#include "core/errors.h"
+#include "core/int16.h"
 #include "ui/application.h"
-#include "ui/errors.h"
-#include "ui/int16.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,8 +24,8 @@ QList<QMessageBox*> openMessages() {
 }
 
 void raiseOverflow() {
-    ui::guardedCall([] {
-        ui::Int16 score = 32767;
+    core::guardedCall([] {
+        core::Int16 score = 32767;
         score = score.plusOne();
     });
 }

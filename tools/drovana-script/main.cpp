@@ -4,9 +4,9 @@
 #include "script.h"
 #include "script_source.h"
 
+#include "core/errors.h"
 #include "game/game_window.h"
 #include "ui/application.h"
-#include "ui/errors.h"
 
 #include <cerrno>
 #include <cstring>
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     }
     // The toolkit is given the program's name alone, never the script's.
     ui::Application application(argv[0], ui::Clock::Virtual);
-    ui::setErrorReporter(
+    core::setErrorReporter(
         [](const std::string& message) { std::cout << "error " << message << '\n'; });
     game::GameWindow game(application);
     application.processPendingEvents();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/termination_signals.h"
+#include "desktop/termination_signals.h"
 
 #include <QSocketNotifier>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace ui::detail {
+namespace desktop {
 
 namespace {
 
@@ -77,4 +77,4 @@ void TerminationSignals::restoreHandlers() {
     installed_ = false;
 }
 
-} // namespace ui::detail
+} // namespace desktop

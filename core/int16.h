@@ -3,11 +3,11 @@
 // raises the error "Overflow".
 #pragma once
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 #include <cstdint>
 
-namespace ui {
+namespace core {
 
 class Int16 {
   public:
@@ -27,4 +27,4 @@ class Int16 {
     std::int16_t value_ = 0;
 };
 
-} // namespace ui
+} // namespace core

@@ -10,7 +10,7 @@
 
 class QSocketNotifier;
 
-namespace ui::detail {
+namespace desktop {
 
 class TerminationSignals {
   public:
@@ -33,4 +33,4 @@ class TerminationSignals {
     bool installed_ = false;
 };
 
-} // namespace ui::detail
+} // namespace desktop
