@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # make run      installs what the game needs, builds the game alone, opens it
 # make test     installs what the tests need too, then every test, headless (also under the
-#               sanitizers)
+#               sanitizers), both builds with warnings as errors
 # make bench    builds and runs the benchmarks
 # make package  builds the Debian package
 
@@ -33,9 +33,10 @@ run: setup-run $(BUILD)/CMakeCache.txt
 
 test: test-plain test-sanitize
 
-# The tests, and the benchmarks' smoke test among them, are turned on in the build folder.
+# The tests, and the benchmarks' smoke test among them, are turned on in the build folder,
+# and a warning stops the build (a packager's plain build only shows it).
 test-plain: setup $(BUILD)/CMakeCache.txt
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DDROVANA_BENCH=ON
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DDROVANA_BENCH=ON -DDROVANA_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -43,6 +44,7 @@ $(SANITIZE_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDROVANA_SANITIZE=ON -DBUILD_TESTING=ON -DDROVANA_BENCH=OFF $(CMAKE_FLAGS)
 
 test-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
+	cmake -S . -B $(SANITIZE_BUILD) -DDROVANA_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
