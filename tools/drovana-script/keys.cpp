@@ -6,6 +6,7 @@
 #include "script.h"
 #include "words.h"
 
+#include <algorithm>
 #include <array>
 
 namespace script {
@@ -16,6 +17,11 @@ namespace {
 constexpr std::array<std::string_view, 8> ScriptKeyNames = {
     "Space", "Left", "Up", "Right", "Down", "Enter", "Escape", "Tab",
 };
+static_assert(std::ranges::all_of(ScriptKeyNames,
+                                  [](std::string_view name) {
+                                      return core::namedKeyCode(name) != 0;
+                                  }),
+              "every key a script may name is in the key table");
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
