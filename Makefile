@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # make run      installs what the game needs, builds the game alone, opens it
 # make test     installs what the tests need too, then every test, headless (also under the
-#               sanitizers)
+#               sanitizers), both builds with warnings as errors
 # make bench    builds and runs the benchmarks
 # make package  installs what the game and its package need, builds the Debian package
 
@@ -36,9 +36,10 @@ run: setup-run $(BUILD)/CMakeCache.txt
 
 test: test-plain test-sanitize
 
-# The tests, and the benchmarks' smoke test among them, are turned on in the build folder.
+# The tests, and the benchmarks' smoke test among them, are turned on in the build folder,
+# and a warning stops the build (a packager's plain build only shows it).
 test-plain: setup $(BUILD)/CMakeCache.txt
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DDROVANA_BENCH=ON
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DDROVANA_BENCH=ON -DDROVANA_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -58,6 +59,7 @@ sanitize-env:
 	@printf 'export %s\n' $(SANITIZE_ENV)
 
 test-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
+	cmake -S . -B $(SANITIZE_BUILD) -DDROVANA_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE no-sanitize
 

@@ -2,24 +2,24 @@
 // The program's entry: the termination signals caught, its command line, then the game
 // window on the real clock, and the event loop.
 #include "app/program_info.h"
+#include "core/errors.h"
+#include "desktop/command_line.h"
+#include "desktop/standard_streams.h"
+#include "desktop/termination_signals.h"
 #include "game/game_window.h"
 #include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/errors.h"
-#include "ui/standard_streams.h"
-#include "ui/termination_signals.h"
 
 #include <exception>
 
 int main(int argc, char** argv) {
     // From the first instant a TERM, INT or HUP ends the game in order, with status 0.
-    ui::catchTerminationSignals();
-    if (const auto status = ui::readCommandLine(argc, argv, app::Program)) {
+    desktop::catchTerminationSignals();
+    if (const auto status = desktop::readCommandLine(argc, argv, app::Program)) {
         return *status;
     }
     // Before the toolkit opens its first file, so that it takes none of these numbers.
-    ui::fillClosedStandardStreams();
-    if (ui::terminationRequested()) {
+    desktop::fillClosedStandardStreams();
+    if (desktop::terminationRequested()) {
         return 0;
     }
     try {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         return application.run();
     } catch (const std::exception& error) {
         // Start-up can fail only when the system refuses what it needs, such as a timer.
-        ui::reportOnStandardError(error.what());
+        core::reportOnStandardError(error.what());
         return 1;
     }
 }

@@ -17,7 +17,7 @@ using ui::Picture;
 // is the picture's own size at its corner).
 struct ImageLayout {
     Picture picture;
-    ui::Box box;
+    core::Box box;
     bool stretched = false;
 };
 

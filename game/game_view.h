@@ -9,7 +9,7 @@
 #include "side_windows/introduction_window.h"
 #include "side_windows/speed.h"
 #include "ui/controls.h"
-#include "ui/int16.h"
+#include "core/int16.h"
 #include "ui/menu.h"
 #include "ui/timer.h"
 #include "ui/window.h"
@@ -35,11 +35,11 @@ struct GameView {
     const ui::Timer& Timer5;
     const ui::Timer& Timer6;
     const ui::Timer& Timer8;
-    ui::Twips Bomb1Left;
-    ui::Twips Bomb2Left;
-    ui::Twips Bomb3Left;
-    ui::Int16 Score;
-    ui::Int16 BombCount;
+    core::Twips Bomb1Left;
+    core::Twips Bomb2Left;
+    core::Twips Bomb3Left;
+    core::Int16 Score;
+    core::Int16 BombCount;
     const side_windows::Speed& Speed;
     // The side windows' objects; null before their item was first chosen.
     const side_windows::IntroductionWindow* frmIntro;

@@ -81,7 +81,7 @@ GameView GameWindow::view() const {
 // The timers got their handlers when they were made; "Empty" has none, and releasing a key
 // does nothing, so neither is connected.
 void GameWindow::ConnectEvents() {
-    picShip.onKeyDown([this](const ui::KeyEvent& key) { ShipKeyDown(key); });
+    picShip.onKeyDown([this](const core::KeyEvent& key) { ShipKeyDown(key); });
     mnuReset.onChosen([this] { mnuReset_Click(); });
     mnuOne.onChosen([this] { mnuOne_Click(); });
     mnuTwo.onChosen([this] { mnuTwo_Click(); });

@@ -8,6 +8,8 @@
 //   menu_commands.cpp    the menu items
 #pragma once
 
+#include "core/int16.h"
+#include "core/random.h"
 #include "game/constants.h"
 #include "game/game_view.h"
 #include "side_windows/about_window.h"
@@ -15,9 +17,7 @@
 #include "side_windows/introduction_window.h"
 #include "ui/application.h"
 #include "ui/controls.h"
-#include "ui/int16.h"
 #include "ui/menu.h"
-#include "ui/random.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
@@ -85,11 +85,11 @@ class GameWindow {
     ui::MenuItem& mnuAbout;
 
     // Game state.
-    ui::Twips Bomb1Left = 0; // the Left last chosen for imgBomb1
-    ui::Twips Bomb2Left = 0;
-    ui::Twips Bomb3Left = 0;
-    ui::Int16 Score = 0;     // laser hits so far
-    ui::Int16 BombCount = 0; // bombs in the round last started from the menu
+    core::Twips Bomb1Left = 0; // the Left last chosen for imgBomb1
+    core::Twips Bomb2Left = 0;
+    core::Twips Bomb3Left = 0;
+    core::Int16 Score = 0;     // laser hits so far
+    core::Int16 BombCount = 0; // bombs in the round last started from the menu
 
     // The program-wide setting typed into the difficulty window.
     side_windows::Speed Speed;
@@ -114,7 +114,7 @@ class GameWindow {
     void StartUp();
 
     // ship_and_laser.cpp
-    void ShipKeyDown(const ui::KeyEvent& key);
+    void ShipKeyDown(const core::KeyEvent& key);
     void FireLaser();
     void MoveShipRight();
     void MoveShipLeft();
@@ -136,7 +136,7 @@ class GameWindow {
     void LaunchBomb2();
     void LaunchBomb3();
     void FallBomb(ui::Sprite& bomb, const ui::Timer* hold);
-    bool RespawnBomb(ui::Sprite& bomb, ui::Twips& field, const ui::Timer* hold);
+    bool RespawnBomb(ui::Sprite& bomb, core::Twips& field, const ui::Timer* hold);
     void SelectOneBombTick();
     void SelectTwoBombTick();
     void SelectThreeBombTick();
@@ -156,7 +156,7 @@ class GameWindow {
     void DrawBomb1Left();
 
     ui::Application& application_;
-    ui::Random random_;
+    core::Random random_;
     side_windows::MadeOnFirstShow<side_windows::IntroductionWindow> frmIntro_;
     side_windows::MadeOnFirstShow<side_windows::AboutWindow> frmAbout_;
     side_windows::MadeOnFirstShow<side_windows::DifficultyWindow> frmSpeed_;

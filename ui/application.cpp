@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "ui/application.h"
 
+#include "core/errors.h"
+#include "core/int16.h"
+#include "desktop/session_manager.h"
+#include "desktop/termination_signals.h"
+#include "desktop/toolkit_start.h"
 #include "ui/accessibility.h"
-#include "ui/errors.h"
-#include "ui/int16.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
 #include "ui/program_icon.h"
-#include "ui/termination_signals.h"
-#include "ui/toolkit_start.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSessionManager>
 
 #include <cstdlib>
 
@@ -51,24 +51,11 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
 // What the player reads of an error the game does not handle: the score's overflow, the one
 // error play can raise, in plain words, its name kept; any other error as it is.
 QString inPlainWords(const std::string& error) {
-    if (error == OverflowError) {
+    if (error == core::OverflowError) {
         return QStringLiteral("Overflow: the score cannot count past 32767. It stays at 32767, "
                               "and play goes on.");
     }
     return QString::fromStdString(error);
-}
-
-// The game keeps nothing between runs, so a session manager that saves the desktop need not
-// start it again; should it do so all the same, it starts the program without arguments.
-void askNotToBeRestarted(QApplication& app) {
-#ifndef QT_NO_SESSIONMANAGER
-    QObject::connect(&app, &QGuiApplication::saveStateRequest, [](QSessionManager& manager) {
-        manager.setRestartHint(QSessionManager::RestartNever);
-        manager.setRestartCommand({QCoreApplication::applicationFilePath()});
-    });
-#else
-    (void)app;
-#endif
 }
 
 } // namespace
@@ -103,7 +90,7 @@ Application::Application(char* programName, Clock clock) {
         qInstallMessageHandler(quietPlatformNotes);
     }
     {
-        const detail::ToolkitStartWatch watch(programName);
+        const desktop::ToolkitStartWatch watch(programName);
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     QApplication::setApplicationName("Drovana");
@@ -116,11 +103,12 @@ Application::Application(char* programName, Clock clock) {
     detail::currentCache = &toolkit_->pictures;
     scheduler_ = std::make_unique<Scheduler>(clock);
     if (clock == Clock::Real) {
-        setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
-        askNotToBeRestarted(toolkit_->app);
-        signals_ = std::make_unique<detail::TerminationSignals>([this] { endProgram(); });
+        core::setErrorReporter(
+            [this](const std::string& message) { toolkit_->showError(message); });
+        desktop::askNotToBeRestarted();
+        signals_ = std::make_unique<desktop::TerminationSignals>([this] { endProgram(); });
         // One that came while the toolkit started ends the program before any window exists.
-        if (terminationRequested()) {
+        if (desktop::terminationRequested()) {
             endProgram();
         }
     }
@@ -131,7 +119,7 @@ Application::~Application() {
     scheduler_.reset();
     delete toolkit_->errorBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setErrorReporter(nullptr);
+    core::setErrorReporter(nullptr);
     detail::currentCache = nullptr;
 }
 

@@ -6,18 +6,18 @@
 
 #include <memory>
 
-namespace ui {
-
-namespace detail {
+namespace desktop {
 class TerminationSignals;
 }
+
+namespace ui {
 
 class Application {
   public:
     // Clock::Real runs the game; Clock::Virtual runs the script tool, which uses the
     // offscreen platform unless the environment names another one. The toolkit is given the
     // program's name (argv[0]) alone, which must outlive the Application: the program reads
-    // its own arguments (see ui/command_line.h). With no
+    // its own arguments (see desktop/command_line.h). With no
     // display to open, the program says so on standard error and ends with status 1.
     // On the real clock SIGTERM, SIGINT and SIGHUP end the program as endProgram() does;
     // one that came before (see catchTerminationSignals()) leaves it ended() at once.
@@ -42,7 +42,7 @@ class Application {
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
     std::unique_ptr<Scheduler> scheduler_;
-    std::unique_ptr<detail::TerminationSignals> signals_;
+    std::unique_ptr<desktop::TerminationSignals> signals_;
     bool ended_ = false;
 };
 

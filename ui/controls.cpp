@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls.h"
 
+#include "core/errors.h"
 #include "ui/accessibility.h"
-#include "ui/errors.h"
 #include "ui/palette.h"
 #include "ui/picture_box_widget.h"
 #include "ui/picture_cache.h"
@@ -175,7 +175,7 @@ bool PictureBox::hasFocus() const {
 
 void PictureBox::deliverKeyDown(const KeyEvent& key) const {
     if (keyDown_) {
-        guardedCall([&] { keyDown_(key); });
+        core::guardedCall([&] { keyDown_(key); });
     }
 }
 
@@ -211,7 +211,7 @@ void PushButton::click() {
 
 void PushButton::deliverClick() const {
     if (click_) {
-        guardedCall(click_);
+        core::guardedCall(click_);
     }
 }
 

@@ -6,10 +6,11 @@
 // ui/ alone: the surface it is drawn on, or its own widget.
 #pragma once
 
+#include "core/geometry.h"
+#include "core/keys.h"
 #include "ui/accessible_text.h"
 #include "ui/colour.h"
 #include "ui/font.h"
-#include "ui/geometry.h"
 #include "ui/picture.h"
 
 #include <functional>
@@ -19,22 +20,17 @@
 
 namespace ui {
 
+// The controls speak the basis's words: twips for places and sizes, key events for keys.
+using core::Box;
+using core::KeyEvent;
+using core::Twips;
+
 namespace detail {
 class Surface;
 class PictureBoxWidget;
 class ButtonHandle;
 class TextBoxWidget;
 } // namespace detail
-
-// A key event as the window system's virtual-key code (37 left, 38 up, 39 right, 40 down,
-// 32 space, 65-90 letters, 48-57 digits, 0 for a key without a code).
-struct KeyEvent {
-    int keyCode = 0;
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-    bool autoRepeat = false;
-};
 
 // A picture at a place. Left and Top are kept exactly as set; drawing rounds to pixels.
 class Sprite {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/menu.h"
 
+#include "core/errors.h"
 #include "ui/accessibility.h"
-#include "ui/errors.h"
 #include "ui/palette.h"
 #include "ui/standard_scheme_style.h"
 #include "ui/window_widget.h"
@@ -62,7 +62,7 @@ void MenuItem::setCaption(const std::string& caption) {
 
 void MenuItem::choose() const {
     if (chosen_) {
-        guardedCall(chosen_);
+        core::guardedCall(chosen_);
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/timer.h"
 
-#include "ui/errors.h"
+#include "core/errors.h"
 #include "ui/scheduler.h"
 
 namespace ui {
@@ -30,7 +30,7 @@ void Timer::setEnabled(bool enabled) {
 }
 
 void Timer::tick() {
-    guardedCall(onTick_);
+    core::guardedCall(onTick_);
 }
 
 } // namespace ui

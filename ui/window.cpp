@@ -15,7 +15,8 @@ namespace {
 // A picture's natural size, in twips.
 Box naturalSize(Picture picture, Twips left, Twips top) {
     const PictureSize size = pictureSize(picture);
-    return {left, top, Twips(size.width * TwipsPerPixel), Twips(size.height * TwipsPerPixel)};
+    return {left, top, Twips(size.width * core::TwipsPerPixel),
+            Twips(size.height * core::TwipsPerPixel)};
 }
 
 } // namespace

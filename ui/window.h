@@ -4,9 +4,9 @@
 // the visible window with all its controls.
 #pragma once
 
+#include "core/geometry.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
-#include "ui/geometry.h"
 #include "ui/menu.h"
 
 #include <functional>

@@ -2,9 +2,9 @@
 // The program's own report of an unhandled error (the score's overflow): one non-modal
 // message titled "Drovana" at a time, the overflow told in plain words, and the game's timers
 // go on meanwhile; with no application, one line "drovana: ..." on standard error.
+#include "core/errors.h"
+#include "core/int16.h"
 #include "ui/application.h"
-#include "ui/errors.h"
-#include "ui/int16.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,8 +28,8 @@ QList<QMessageBox*> openMessages() {
 }
 
 void raiseOverflow() {
-    ui::guardedCall([] {
-        ui::Int16 score = 32767;
+    core::guardedCall([] {
+        core::Int16 score = 32767;
         score = score.plusOne();
     });
 }
@@ -62,7 +62,7 @@ class ErrorReportTest : public QObject {
 
     // Only the overflow has words of its own; any other error is shown as it was raised.
     void anotherErrorIsShownAsItIs() {
-        ui::guardedCall([] { throw ui::RuntimeError("Out of bombs"); });
+        core::guardedCall([] { throw core::RuntimeError("Out of bombs"); });
         QCOMPARE(openMessages().size(), 1);
         QCOMPARE(openMessages().first()->text(), QString("Out of bombs"));
     }

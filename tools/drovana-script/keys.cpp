@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "keys.h"
 
+#include "core/keys.h"
+
 #include "script.h"
 #include "words.h"
 
+#include <algorithm>
 #include <array>
-#include <utility>
 
 namespace script {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 8> KeyNames = {{
-    {"space", 32},
-    {"left", 37},
-    {"up", 38},
-    {"right", 39},
-    {"down", 40},
-    {"enter", 13},
-    {"escape", 27},
-    {"tab", 9},
-}};
+// The keys a script may name, in any case; their codes are the key table's.
+constexpr std::array<std::string_view, 8> ScriptKeyNames = {
+    "Space", "Left", "Up", "Right", "Down", "Enter", "Escape", "Tab",
+};
+static_assert(std::ranges::all_of(ScriptKeyNames,
+                                  [](std::string_view name) {
+                                      return core::namedKeyCode(name) != 0;
+                                  }),
+              "every key a script may name is in the key table");
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -44,15 +45,15 @@ int parseKeyCode(std::string_view name) {
     if (name.size() == 1 && isLetter(name[0])) {
         return name[0] >= 'a' ? name[0] - 'a' + 'A' : name[0]; // the letter's key code
     }
-    for (const auto& [keyName, keyCode] : KeyNames) {
+    for (std::string_view keyName : ScriptKeyNames) {
         if (equalsIgnoringCase(name, keyName)) {
-            return keyCode;
+            return core::namedKeyCode(keyName);
         }
     }
     throw ScriptError("unknown key " + quoted(name));
 }
 
-void applyModifier(ui::KeyEvent& key, std::string_view modifier) {
+void applyModifier(core::KeyEvent& key, std::string_view modifier) {
     if (equalsIgnoringCase(modifier, "shift")) {
         key.shift = true;
     } else if (equalsIgnoringCase(modifier, "ctrl")) {
@@ -66,8 +67,8 @@ void applyModifier(ui::KeyEvent& key, std::string_view modifier) {
 
 } // namespace
 
-ui::KeyEvent parseKey(std::string_view text) {
-    ui::KeyEvent key;
+core::KeyEvent parseKey(std::string_view text) {
+    core::KeyEvent key;
     // Each modifier is looked at once where it stands: time linear in the line.
     for (auto plus = text.find('+'); plus != std::string_view::npos; plus = text.find('+')) {
         applyModifier(key, text.substr(0, plus));

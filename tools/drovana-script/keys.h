@@ -2,13 +2,13 @@
 // The argument of `key`: [MODS+]KEY, names and modifiers in any case.
 #pragma once
 
-#include "ui/controls.h"
+#include "core/keys.h"
 
 #include <string_view>
 
 namespace script {
 
 // Reads a key with its modifiers; throws ScriptError for a name it does not know.
-ui::KeyEvent parseKey(std::string_view text);
+core::KeyEvent parseKey(std::string_view text);
 
 } // namespace script

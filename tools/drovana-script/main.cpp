@@ -5,10 +5,10 @@
 #include "script.h"
 #include "script_source.h"
 
+#include "core/errors.h"
+#include "desktop/standard_streams.h"
 #include "game/game_window.h"
 #include "ui/application.h"
-#include "ui/errors.h"
-#include "ui/standard_streams.h"
 
 #include <cerrno>
 #include <cstring>
@@ -60,7 +60,7 @@ int finish(script::OutputFile& out, int status) {
 
 int main(int argc, char** argv) {
     // Before any file is opened: the toolkit's own descriptors must not take these numbers.
-    const ui::ClosedStreams closed = ui::fillClosedStandardStreams();
+    const desktop::ClosedStreams closed = desktop::fillClosedStandardStreams();
     if (argc > 2) {
         std::cerr << "usage: drovana-script [SCRIPT]\n";
         return 2;
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     script::OutputFile out(closed.output ? -1 : STDOUT_FILENO);
     // The toolkit is given the program's name alone, never the script's.
     ui::Application application(argv[0], ui::Clock::Virtual);
-    ui::setErrorReporter(
+    core::setErrorReporter(
         [&out](const std::string& message) { out << "error " << message << '\n'; });
     game::GameWindow game(application);
     application.processPendingEvents();

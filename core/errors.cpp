@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/errors.h"
+#include "core/errors.h"
 
 #include <cstdio>
 
-namespace ui {
+namespace core {
 
 void reportOnStandardError(const std::string& message) {
     std::fprintf(stderr, "drovana: %s\n", message.c_str());
@@ -31,4 +31,4 @@ void guardedCall(const std::function<void()>& handler) {
     }
 }
 
-} // namespace ui
+} // namespace core

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace ui {
+namespace desktop {
 
 struct ProgramInfo {
     std::string name;    // the command's name, as messages begin with it
@@ -20,4 +20,4 @@ struct ProgramInfo {
 // error naming an argument it refuses. Gives nothing when there are no arguments.
 std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& program);
 
-} // namespace ui
+} // namespace desktop

@@ -2,7 +2,7 @@
 // Twips: the unit of every position and size in the game's windows.
 #pragma once
 
-namespace ui {
+namespace core {
 
 // 1/1440 inch. Positions are single precision and kept exactly as set.
 using Twips = float;
@@ -18,4 +18,4 @@ struct Box {
     Twips height = 0;
 };
 
-} // namespace ui
+} // namespace core

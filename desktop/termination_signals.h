@@ -10,7 +10,7 @@
 
 class QSocketNotifier;
 
-namespace ui {
+namespace desktop {
 
 // Catches the three signals from now on and unblocks them, should whoever started the
 // program have blocked them; one ignored by the starter (nohup) stays ignored. False if the
@@ -21,10 +21,7 @@ bool catchTerminationSignals();
 // True once one of the signals has come since they were caught and not yet acted on.
 bool terminationRequested();
 
-} // namespace ui
-
-namespace ui::detail {
-
+// Hands the signals to the event loop: the toolkit layer's Application holds one.
 class TerminationSignals {
   public:
     // `end` runs on the event loop once one of the signals has come (at once, should one
@@ -41,4 +38,4 @@ class TerminationSignals {
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-} // namespace ui::detail
+} // namespace desktop

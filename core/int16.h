@@ -3,11 +3,11 @@
 // raises the error "Overflow".
 #pragma once
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 #include <cstdint>
 
-namespace ui {
+namespace core {
 
 // The error an increment past 32767 raises.
 inline constexpr const char* OverflowError = "Overflow";
@@ -30,4 +30,4 @@ class Int16 {
     std::int16_t value_ = 0;
 };
 
-} // namespace ui
+} // namespace core

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/toolkit_start.h"
+#include "desktop/toolkit_start.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace ui::detail {
+namespace desktop {
 
 namespace {
 
@@ -89,4 +89,4 @@ ToolkitStartWatch::~ToolkitStartWatch() {
     held.clear();
 }
 
-} // namespace ui::detail
+} // namespace desktop

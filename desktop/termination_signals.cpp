@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/termination_signals.h"
+#include "desktop/termination_signals.h"
 
 #include <QSocketNotifier>
 
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace ui {
+namespace desktop {
 
 namespace {
 
@@ -102,8 +102,6 @@ bool terminationRequested() {
     return poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN);
 }
 
-namespace detail {
-
 TerminationSignals::TerminationSignals(std::function<void()> end) : end_(std::move(end)) {
     if (!catchTerminationSignals()) {
         throw std::runtime_error("cannot make a pipe for the termination signals");
@@ -130,6 +128,4 @@ void TerminationSignals::signalled() {
     end_();
 }
 
-} // namespace detail
-
-} // namespace ui
+} // namespace desktop

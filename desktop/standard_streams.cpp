@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/standard_streams.h"
+#include "desktop/standard_streams.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace ui {
+namespace desktop {
 
 namespace {
 
@@ -36,4 +36,4 @@ ClosedStreams fillClosedStandardStreams() {
     return closed;
 }
 
-} // namespace ui
+} // namespace desktop

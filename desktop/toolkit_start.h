@@ -3,7 +3,7 @@
 // exit status 1, not the platform plugins' notes and an abort.
 #pragma once
 
-namespace ui::detail {
+namespace desktop {
 
 // Holds what the toolkit says while it exists and passes it on when it ends; should the
 // toolkit give up in the meantime (it finds no display), says so in one line on standard
@@ -16,4 +16,4 @@ class ToolkitStartWatch {
     ToolkitStartWatch& operator=(const ToolkitStartWatch&) = delete;
 };
 
-} // namespace ui::detail
+} // namespace desktop

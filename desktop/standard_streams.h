@@ -5,7 +5,7 @@
 // terminal, or be read as the script.
 #pragma once
 
-namespace ui {
+namespace desktop {
 
 struct ClosedStreams {
     bool input = false;
@@ -18,4 +18,4 @@ struct ClosedStreams {
 // thing, before any file is opened.
 ClosedStreams fillClosedStandardStreams();
 
-} // namespace ui
+} // namespace desktop

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace ui {
+namespace core {
 
 // An error of the game's rules, such as "Overflow".
 class RuntimeError : public std::runtime_error {
@@ -28,4 +28,4 @@ void setErrorReporter(ErrorReporter reporter);
 // Runs a handler; an error it raises is reported, not passed on.
 void guardedCall(const std::function<void()>& handler);
 
-} // namespace ui
+} // namespace core

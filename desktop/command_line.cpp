@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "ui/command_line.h"
+#include "desktop/command_line.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include <cstdio>
 
-namespace ui {
+namespace desktop {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& pro
     return 0;
 }
 
-} // namespace ui
+} // namespace desktop

@@ -2,7 +2,7 @@
 // The program's generator seeded with 5800: the first draws are the top 24 bits of the
 // first Mersenne Twister outputs times 2^-24, and the bomb positions they give are the
 // ones every run of the game shows.
-#include "ui/random.h"
+#include "core/random.h"
 
 #include <QTest>
 
@@ -47,7 +47,7 @@ void RandomTest::firstDrawsFromSeed5800() {
     QFETCH(quint32, output);
     QFETCH(QString, bombLeft);
 
-    ui::Random random;
+    core::Random random;
     random.seed(GameSeed);
     float r = 0;
     for (int i = 0; i < draw; ++i) {
@@ -63,7 +63,7 @@ void RandomTest::firstDrawsFromSeed5800() {
 }
 
 void RandomTest::seedingAgainRestartsTheSequence() {
-    ui::Random random;
+    core::Random random;
     random.seed(GameSeed);
     const float first = random.next();
     const float second = random.next();

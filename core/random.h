@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-namespace ui {
+namespace core {
 
 class Random {
   public:
@@ -20,4 +20,4 @@ class Random {
     std::mt19937 engine_{5489u};
 };
 
-} // namespace ui
+} // namespace core
