@@ -191,6 +191,9 @@ int Application::run() {
     if (ended_) {
         return 0;
     }
+    if (realClock_) {
+        realClock_->readZeroNow();
+    }
     return QApplication::exec();
 }
 

@@ -38,7 +38,9 @@ class Application {
     // An input from the player is about to reach the rules: see core::Scheduler::stampInput.
     std::int64_t stampInput() { return scheduler_->stampInput(); }
 
-    // Runs the event loop until the program ends; returns its exit status.
+    // Runs the event loop until the program ends; returns its exit status. On the real clock
+    // the game time reads 0 as the loop starts, with the game window shown, as the script
+    // tool's clock reads 0 once the window is shown: a recording's times are the same.
     int run();
 
     // Ends the program at once with status 0: every window closes, no further handler runs.
