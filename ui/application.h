@@ -15,7 +15,7 @@ class RealClock;
 class TerminationSignals;
 } // namespace detail
 
-// The real clock runs the game; the virtual clock the script tool and the tests.
+// Which clock drives the timers (see the constructor).
 enum class Clock { Real, Virtual };
 
 class Application {
@@ -36,6 +36,8 @@ class Application {
     core::VirtualClock& virtualClock();
 
     // An input from the player is about to reach the rules: see core::Scheduler::stampInput.
+    // The controls already stamp every input they hand to the rules (ui/input.h), and
+    // inside that handling this returns the same stamp; it is for code that notes an input.
     std::int64_t stampInput() { return scheduler_->stampInput(); }
 
     // Runs the event loop until the program ends; returns its exit status. On the real clock
