@@ -1,16 +1,19 @@
 # SPDX-License-Identifier: MIT
 # make run      installs what the game needs, builds the game alone, opens it
 # make test     installs what the tests need too, then every test, headless (also under the
-#               sanitizers), both builds with warnings as errors
+#               sanitizers, and the real program's tests on the real clock's Qt driver), both
+#               test builds with warnings as errors
 # make bench    builds and runs the benchmarks
 # make package  installs what the game and its package need, builds the Debian package
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+QT_CLOCK_BUILD ?= build-qt-clock
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup setup-run setup-package build run test test-plain test-sanitize sanitize-env bench package format clean
+.PHONY: all setup setup-run setup-package build run test test-plain test-sanitize sanitize-env \
+	test-qt-clock bench package format clean
 
 all: build
 
@@ -34,7 +37,7 @@ run: setup-run $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target drovana
 	$(BUILD)/app/drovana
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-qt-clock
 
 # The tests, and the benchmarks' smoke test among them, are turned on in the build folder,
 # and a warning stops the build (a packager's plain build only shows it).
@@ -63,6 +66,16 @@ test-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE no-sanitize
 
+# The tests of the real program (under Xvfb, and as a desktop program) once more, with the
+# real clock on Qt's precise timers instead of the timerfd: the driver a platform without a
+# timerfd would use. Only what those tests run is built.
+$(QT_CLOCK_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(QT_CLOCK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVANA_REAL_CLOCK=qt -DBUILD_TESTING=ON -DDROVANA_BENCH=OFF $(CMAKE_FLAGS)
+
+test-qt-clock: setup $(QT_CLOCK_BUILD)/CMakeCache.txt
+	cmake --build $(QT_CLOCK_BUILD) -j $(JOBS) --target drovana xvfb_checks session_check
+	cd $(QT_CLOCK_BUILD) && ctest --output-on-failure -j $(JOBS) -R '^(xvfb|desktop)/'
+
 bench: setup $(BUILD)/CMakeCache.txt
 	cmake -S . -B $(BUILD) -DDROVANA_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS) --target bench-run
@@ -76,4 +89,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(QT_CLOCK_BUILD)

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 // A bomb waits while its launch timer is still pending.
-bool Released(const ui::Timer* hold) {
+bool Released(const core::Timer* hold) {
     return hold == nullptr || !hold->enabled();
 }
 
@@ -82,7 +82,7 @@ void GameWindow::LaunchBomb3() {
 }
 
 // A parked bomb does not fall: ParkedTop lies past the fall limit.
-void GameWindow::FallBomb(ui::Sprite& bomb, const ui::Timer* hold) {
+void GameWindow::FallBomb(ui::Sprite& bomb, const core::Timer* hold) {
     const bool aboveLimit = bomb.top() < FallLimitTop;
     const bool released = Released(hold);
     if (aboveLimit && released) {
@@ -92,7 +92,7 @@ void GameWindow::FallBomb(ui::Sprite& bomb, const ui::Timer* hold) {
 
 // Returns whether the bomb went back to the top, so that the tick can run the Select
 // procedure that follows this step.
-bool GameWindow::RespawnBomb(ui::Sprite& bomb, Twips& field, const ui::Timer* hold) {
+bool GameWindow::RespawnBomb(ui::Sprite& bomb, Twips& field, const core::Timer* hold) {
     const bool pastLine = bomb.top() > RespawnTop;
     const bool released = Released(hold);
     if (!(pastLine && released)) {

@@ -4,14 +4,14 @@
 // script tool's state dump cannot move a sprite or start a timer.
 #pragma once
 
+#include "core/int16.h"
+#include "core/timer.h"
 #include "side_windows/about_window.h"
 #include "side_windows/difficulty_window.h"
 #include "side_windows/introduction_window.h"
 #include "side_windows/speed.h"
 #include "ui/controls.h"
-#include "core/int16.h"
 #include "ui/menu.h"
-#include "ui/timer.h"
 #include "ui/window.h"
 
 namespace game {
@@ -28,13 +28,13 @@ struct GameView {
     const ui::Label& lblLose;
     const ui::Label& lblDisplay;
     const ui::MenuItem& mnuPause;
-    const ui::Timer& Timer1;
-    const ui::Timer& Timer2;
-    const ui::Timer& Timer3;
-    const ui::Timer& Timer4;
-    const ui::Timer& Timer5;
-    const ui::Timer& Timer6;
-    const ui::Timer& Timer8;
+    const core::Timer& Timer1;
+    const core::Timer& Timer2;
+    const core::Timer& Timer3;
+    const core::Timer& Timer4;
+    const core::Timer& Timer5;
+    const core::Timer& Timer6;
+    const core::Timer& Timer8;
     core::Twips Bomb1Left;
     core::Twips Bomb2Left;
     core::Twips Bomb3Left;

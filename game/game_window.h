@@ -10,6 +10,7 @@
 
 #include "core/int16.h"
 #include "core/random.h"
+#include "core/timer.h"
 #include "game/constants.h"
 #include "game/game_view.h"
 #include "side_windows/about_window.h"
@@ -18,7 +19,6 @@
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
-#include "ui/timer.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -61,13 +61,13 @@ class GameWindow {
 
     // Timers, made in this order (ticks due at the same moment run in it); their intervals
     // are in constants.h.
-    ui::Timer Timer1; // OneBombTick
-    ui::Timer Timer2; // TwoBombTick
-    ui::Timer Timer3; // ThreeBombTick
-    ui::Timer Timer4; // LaunchBomb2 (one-shot)
-    ui::Timer Timer5; // LaunchBomb3 (one-shot)
-    ui::Timer Timer6; // BlinkExplosion
-    ui::Timer Timer8; // the laser's flight
+    core::Timer Timer1; // OneBombTick
+    core::Timer Timer2; // TwoBombTick
+    core::Timer Timer3; // ThreeBombTick
+    core::Timer Timer4; // LaunchBomb2 (one-shot)
+    core::Timer Timer5; // LaunchBomb3 (one-shot)
+    core::Timer Timer6; // BlinkExplosion
+    core::Timer Timer8; // the laser's flight
 
     // The menus and their items.
     ui::Menu& mnuFile;
@@ -135,8 +135,8 @@ class GameWindow {
     void ThreeBombTick();
     void LaunchBomb2();
     void LaunchBomb3();
-    void FallBomb(ui::Sprite& bomb, const ui::Timer* hold);
-    bool RespawnBomb(ui::Sprite& bomb, core::Twips& field, const ui::Timer* hold);
+    void FallBomb(ui::Sprite& bomb, const core::Timer* hold);
+    bool RespawnBomb(ui::Sprite& bomb, core::Twips& field, const core::Timer* hold);
     void SelectOneBombTick();
     void SelectTwoBombTick();
     void SelectThreeBombTick();

@@ -58,7 +58,7 @@ ui::LabelLayout TalkLayout(const TalkLine& line, bool visible) {
 
 } // namespace
 
-IntroductionForm::IntroductionForm(ui::Scheduler& scheduler, std::function<void()> step)
+IntroductionForm::IntroductionForm(core::Scheduler& scheduler, std::function<void()> step)
     : frmIntro(IntroLayout()), Timer1(scheduler, SlideshowStepMs, std::move(step)) {
     frmIntro.addLine(Line1Layout());
     for (const TalkLine& line : TalkLines) {

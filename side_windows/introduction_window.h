@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/int16.h"
+#include "core/scheduler.h"
+#include "core/timer.h"
 #include "side_windows/side_window.h"
 #include "ui/controls.h"
-#include "ui/scheduler.h"
-#include "ui/timer.h"
 #include "ui/window.h"
 
 #include <functional>
@@ -18,16 +18,16 @@ namespace side_windows {
 // The slideshow while it exists (shown or hidden), with its controls; Timer1 is made with
 // it and runs `step`.
 struct IntroductionForm {
-    IntroductionForm(ui::Scheduler& scheduler, std::function<void()> step);
+    IntroductionForm(core::Scheduler& scheduler, std::function<void()> step);
     void Describe();
     ui::Window frmIntro;
     ui::ControlArray<ui::Label> lblTalk;
-    ui::Timer Timer1; // 800 ms, the slideshow step
+    core::Timer Timer1; // 800 ms, the slideshow step
 };
 
 class IntroductionWindow final : public SideWindow<IntroductionForm, &IntroductionForm::frmIntro> {
   public:
-    explicit IntroductionWindow(ui::Scheduler& scheduler) : scheduler_(scheduler) {}
+    explicit IntroductionWindow(core::Scheduler& scheduler) : scheduler_(scheduler) {}
 
     // The element of lblTalk shown last; kept with the window object.
     core::Int16 TalkIndex = 0;
@@ -35,7 +35,7 @@ class IntroductionWindow final : public SideWindow<IntroductionForm, &Introducti
   private:
     std::unique_ptr<IntroductionForm> Build() override;
     void Timer1_Timer();
-    ui::Scheduler& scheduler_;
+    core::Scheduler& scheduler_;
 };
 
 } // namespace side_windows

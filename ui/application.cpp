@@ -7,24 +7,36 @@
 #include "desktop/termination_signals.h"
 #include "desktop/toolkit_start.h"
 #include "ui/accessibility.h"
+#include "ui/input.h"
+#include "ui/observer.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
 #include "ui/program_icon.h"
+#include "ui/real_clock.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace ui {
 
 namespace detail {
 namespace {
 PictureCache* currentCache = nullptr;
-}
+core::Scheduler* currentScheduler = nullptr;
+} // namespace
 PictureCache& pictureCache() {
     return *currentCache;
+}
+void handleInput(const std::function<void()>& handler) {
+    if (currentScheduler) {
+        currentScheduler->handleInput(handler);
+    } else {
+        core::guardedCall(handler); // controls made without an application, in a test
+    }
 }
 } // namespace detail
 
@@ -57,6 +69,27 @@ QString inPlainWords(const std::string& error) {
     }
     return QString::fromStdString(error);
 }
+
+// Tells the measuring program's observer, if one is installed, of the timers on the real
+// clock, in the monotonic clock's time: an enabling at the moment its ticks count from, a
+// tick at the moment it is delivered.
+class ObserverRelay final : public core::Scheduler::Watcher {
+  public:
+    explicit ObserverRelay(const detail::RealClock& clock) : clock_(clock) {}
+    void timerEnabled(std::uint64_t timer, int intervalMs, std::int64_t phaseNs) override {
+        if (Observer* observer = detail::observer()) {
+            observer->timerEnabled(timer, intervalMs, clock_.monotonicAt(phaseNs));
+        }
+    }
+    void timerTicked(std::uint64_t timer, int intervalMs) override {
+        if (Observer* observer = detail::observer()) {
+            observer->timerTicked(timer, intervalMs, detail::monotonicNs());
+        }
+    }
+
+  private:
+    const detail::RealClock& clock_;
+};
 
 } // namespace
 
@@ -101,7 +134,8 @@ Application::Application(char* programName, Clock clock) {
     detail::installFontSubstitutes();
     detail::installAccessibility();
     detail::currentCache = &toolkit_->pictures;
-    scheduler_ = std::make_unique<Scheduler>(clock);
+    startClock(clock);
+    detail::currentScheduler = scheduler_.get();
     if (clock == Clock::Real) {
         core::setErrorReporter(
             [this](const std::string& message) { toolkit_->showError(message); });
@@ -114,9 +148,31 @@ Application::Application(char* programName, Clock clock) {
     }
 }
 
+// Every tick runs under the error policy, as every other handler does.
+void Application::startClock(Clock clock) {
+    if (clock == Clock::Virtual) {
+        virtualClock_ = std::make_unique<core::VirtualClock>();
+        scheduler_ = std::make_unique<core::Scheduler>(*virtualClock_, core::guardedCall);
+        return;
+    }
+    realClock_ = detail::makeRealClock();
+    scheduler_ = std::make_unique<core::Scheduler>(*realClock_, core::guardedCall);
+    observerRelay_ = std::make_unique<ObserverRelay>(*realClock_);
+    scheduler_->watch(observerRelay_.get());
+}
+
+core::VirtualClock& Application::virtualClock() {
+    if (!virtualClock_) {
+        throw std::logic_error("only the virtual clock can be advanced");
+    }
+    return *virtualClock_;
+}
+
 Application::~Application() {
     signals_.reset();
+    detail::currentScheduler = nullptr;
     scheduler_.reset();
+    realClock_.reset(); // its notifier or timer goes before the toolkit
     delete toolkit_->errorBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     core::setErrorReporter(nullptr);
@@ -126,6 +182,9 @@ Application::~Application() {
 int Application::run() {
     if (ended_) {
         return 0;
+    }
+    if (realClock_) {
+        realClock_->readZeroNow();
     }
     return QApplication::exec();
 }

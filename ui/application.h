@@ -2,15 +2,24 @@
 // The toolkit's application object, the scheduler of every timer, and the program's end.
 #pragma once
 
-#include "ui/scheduler.h"
+#include "core/scheduler.h"
+#include "core/virtual_clock.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace desktop {
 class TerminationSignals;
-}
+} // namespace desktop
 
 namespace ui {
+
+namespace detail {
+class RealClock;
+} // namespace detail
+
+// Which clock drives the timers (see the constructor).
+enum class Clock { Real, Virtual };
 
 class Application {
   public:
@@ -26,9 +35,18 @@ class Application {
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    Scheduler& scheduler() { return *scheduler_; }
+    core::Scheduler& scheduler() { return *scheduler_; }
+    // The script tool's clock; std::logic_error on the real clock.
+    core::VirtualClock& virtualClock();
 
-    // Runs the event loop until the program ends; returns its exit status.
+    // An input from the player is about to reach the rules: see core::Scheduler::stampInput.
+    // The controls already stamp every input they hand to the rules (ui/input.h), and
+    // inside that handling this returns the same stamp; it is for code that notes an input.
+    std::int64_t stampInput() { return scheduler_->stampInput(); }
+
+    // Runs the event loop until the program ends; returns its exit status. On the real clock
+    // the game time reads 0 as the loop starts, with the game window shown, as the script
+    // tool's clock reads 0 once the window is shown: a recording's times are the same.
     int run();
 
     // Ends the program at once with status 0: every window closes, no further handler runs.
@@ -39,9 +57,14 @@ class Application {
     void processPendingEvents();
 
   private:
+    void startClock(Clock clock);
+
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
-    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<core::VirtualClock> virtualClock_;
+    std::unique_ptr<detail::RealClock> realClock_;
+    std::unique_ptr<core::Scheduler::Watcher> observerRelay_;
+    std::unique_ptr<core::Scheduler> scheduler_;
     std::unique_ptr<desktop::TerminationSignals> signals_;
     bool ended_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "ui/accessibility.h"
+#include "ui/input.h"
 #include "ui/palette.h"
 #include "ui/picture_box_widget.h"
 #include "ui/picture_cache.h"
@@ -175,7 +176,7 @@ bool PictureBox::hasFocus() const {
 
 void PictureBox::deliverKeyDown(const KeyEvent& key) const {
     if (keyDown_) {
-        core::guardedCall([&] { keyDown_(key); });
+        detail::handleInput([&] { keyDown_(key); });
     }
 }
 
@@ -211,7 +212,7 @@ void PushButton::click() {
 
 void PushButton::deliverClick() const {
     if (click_) {
-        core::guardedCall(click_);
+        detail::handleInput(click_);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "ui/accessibility.h"
+#include "ui/input.h"
 #include "ui/palette.h"
 #include "ui/standard_scheme_style.h"
 #include "ui/window_widget.h"
@@ -62,7 +63,7 @@ void MenuItem::setCaption(const std::string& caption) {
 
 void MenuItem::choose() const {
     if (chosen_) {
-        core::guardedCall(chosen_);
+        detail::handleInput(chosen_);
     }
 }
 

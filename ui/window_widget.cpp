@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_widget.h"
 
+#include "ui/input.h"
 #include "ui/palette.h"
 
 #include <QCloseEvent>
@@ -86,7 +87,7 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     }
     const std::function<void()> handler = closeBoxHandler_;
     insideCloseEvent_ = true;
-    handler();
+    detail::handleInput(handler);
     insideCloseEvent_ = false;
 }
 

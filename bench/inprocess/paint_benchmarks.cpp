@@ -122,17 +122,17 @@ void GameTickPaint(benchmark::State& state) {
     QWidget& window = game->frmMain.widget();
     QWidget& field = game->frmMain.widget().surface();
     game->mnuThree.choose();
-    application().scheduler().advance(game::Launch2Ms); // all three bombs in play, in phase
+    application().virtualClock().advance(game::Launch2Ms); // all three bombs in play, in phase
     PaintTally tally;
     for (auto _ : state) {
         if (!game->Timer8.enabled()) {
             pressKey(*game, core::KeySpace);
         }
-        application().scheduler().advance(149);
+        application().virtualClock().advance(149);
         settle();
         const auto before = spritePlaces(*game);
         PaintCatcher catcher(field);
-        application().scheduler().advance(1);
+        application().virtualClock().advance(1);
         timeOne(state, [&] { paintPending(window); });
         tally.add(catcher.region, changedPlaces(before, spritePlaces(*game)) & field.rect());
     }

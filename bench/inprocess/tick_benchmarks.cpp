@@ -13,7 +13,7 @@ namespace {
 void timeTicks(benchmark::State& state, int intervalMs) {
     for (auto _ : state) {
         settle();
-        timeOne(state, [intervalMs] { application().scheduler().advance(intervalMs); });
+        timeOne(state, [intervalMs] { application().virtualClock().advance(intervalMs); });
     }
 }
 
@@ -26,14 +26,14 @@ void OneBombTick(benchmark::State& state) {
 void TwoBombTick(benchmark::State& state) {
     auto game = makeGame();
     game->mnuTwo.choose();
-    application().scheduler().advance(game::Launch2Ms); // both bombs in play
+    application().virtualClock().advance(game::Launch2Ms); // both bombs in play
     timeTicks(state, game::RoundTickMs);
 }
 
 void ThreeBombTick(benchmark::State& state) {
     auto game = makeGame();
     game->mnuThree.choose();
-    application().scheduler().advance(game::Launch2Ms); // all three bombs in play
+    application().virtualClock().advance(game::Launch2Ms); // all three bombs in play
     timeTicks(state, game::RoundTickMs);
 }
 
@@ -45,7 +45,7 @@ void LaserTick(benchmark::State& state) {
             pressKey(*game, core::KeySpace);
         }
         settle();
-        timeOne(state, [] { application().scheduler().advance(game::LaserTickMs); });
+        timeOne(state, [] { application().virtualClock().advance(game::LaserTickMs); });
     }
 }
 

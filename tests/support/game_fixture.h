@@ -27,7 +27,7 @@ class GameFixture {
     // Lets the toolkit deliver what the last act queued (showing, activating, deleting).
     void settle() { application_->processPendingEvents(); }
     // Advances the virtual clock, delivering every tick due meanwhile.
-    void wait(std::int64_t ms) { application_->scheduler().advance(ms); }
+    void wait(std::int64_t ms) { application_->virtualClock().advance(ms); }
 
     // The errors the game raised and did not handle, in order (the score's overflow).
     const std::vector<std::string>& errors() const { return errors_; }

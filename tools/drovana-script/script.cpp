@@ -140,10 +140,10 @@ void Runner::wait(std::string_view argument) {
     }
     // The clock refuses, changing nothing, a wait that would carry it past its end.
     try {
-        application_.scheduler().advance(ms);
+        application_.virtualClock().advance(ms);
     } catch (const std::out_of_range&) {
         throw ScriptError("wait " + std::string(word) + " goes past the clock's end at " +
-                          std::to_string(ui::Scheduler::LatestMs) + " ms");
+                          std::to_string(core::LatestMs) + " ms");
     }
 }
 

@@ -38,7 +38,7 @@ void dumpSprite(std::ostream& out, const char* name, const ui::Sprite& sprite) {
     out << name << ".Top " << formatTwips(sprite.top()) << '\n';
 }
 
-void dumpTimer(std::ostream& out, const char* name, const ui::Timer& timer) {
+void dumpTimer(std::ostream& out, const char* name, const core::Timer& timer) {
     out << name << ".Enabled " << flag(timer.enabled()) << '\n';
 }
 

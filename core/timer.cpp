@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/timer.h"
+#include "core/timer.h"
 
-#include "core/errors.h"
-#include "ui/scheduler.h"
+#include "core/scheduler.h"
 
-namespace ui {
+namespace core {
 
 Timer::Timer(Scheduler& scheduler, int intervalMs, std::function<void()> onTick)
     : scheduler_(scheduler), intervalMs_(intervalMs), onTick_(std::move(onTick)),
@@ -30,7 +29,7 @@ void Timer::setEnabled(bool enabled) {
 }
 
 void Timer::tick() {
-    core::guardedCall(onTick_);
+    scheduler_.runGuarded(onTick_);
 }
 
-} // namespace ui
+} // namespace core

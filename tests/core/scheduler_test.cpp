@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The timers on the virtual clock: when each tick comes, in which order ticks due together
 // run, and what enabling, disabling or destroying a timer inside another's tick does.
-#include "ui/scheduler.h"
-#include "ui/timer.h"
+#include "core/scheduler.h"
+#include "core/timer.h"
+#include "core/virtual_clock.h"
 
 #include <QTest>
 
@@ -24,7 +25,7 @@ class Bench {
             const char name = char('A' + i);
             actions_.emplace_back();
             timers_.push_back(
-                std::make_unique<ui::Timer>(scheduler_, intervals[i], [this, name, i] {
+                std::make_unique<core::Timer>(scheduler_, intervals[i], [this, name, i] {
                     log_.push_back(std::string(1, name) + "@" + std::to_string(scheduler_.nowMs()));
                     if (actions_[i]) {
                         actions_[i]();
@@ -33,12 +34,13 @@ class Bench {
         }
     }
 
-    ui::Timer& timer(char name) { return *timers_.at(std::size_t(name - 'A')); }
+    core::Timer& timer(char name) { return *timers_.at(std::size_t(name - 'A')); }
     void onTick(char name, std::function<void()> action) {
         actions_.at(std::size_t(name - 'A')) = std::move(action);
     }
     void destroy(char name) { timers_.at(std::size_t(name - 'A')).reset(); }
-    ui::Scheduler& scheduler() { return scheduler_; }
+    core::Scheduler& scheduler() { return scheduler_; }
+    core::VirtualClock& clock() { return clock_; }
     QString log() const {
         QStringList entries;
         for (const std::string& entry : log_) {
@@ -48,9 +50,10 @@ class Bench {
     }
 
   private:
-    ui::Scheduler scheduler_{ui::Clock::Virtual};
+    core::VirtualClock clock_;
+    core::Scheduler scheduler_{clock_};
     std::vector<std::function<void()>> actions_;
-    std::vector<std::unique_ptr<ui::Timer>> timers_;
+    std::vector<std::unique_ptr<core::Timer>> timers_;
     std::vector<std::string> log_;
 };
 
@@ -78,7 +81,7 @@ void SchedulerTest::ticks_data() {
     QTest::newRow("a period's ticks, the last one due exactly at the end of the wait")
         << QList<int>{75} << Scenario([](Bench& b) {
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(225);
+               b.clock().advance(225);
            })
         << "A@75 A@150 A@225";
 
@@ -86,7 +89,7 @@ void SchedulerTest::ticks_data() {
         << QList<int>{75} << Scenario([](Bench& b) {
                b.timer('A').setEnabled(true);
                for (int i = 0; i < 9; ++i) {
-                   b.scheduler().advance(25);
+                   b.clock().advance(25);
                }
            })
         << "A@75 A@150 A@225";
@@ -94,25 +97,25 @@ void SchedulerTest::ticks_data() {
     QTest::newRow("advance(0) after a tick delivers it no second time")
         << QList<int>{100} << Scenario([](Bench& b) {
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(100);
-               b.scheduler().advance(0);
-               b.scheduler().advance(0);
+               b.clock().advance(100);
+               b.clock().advance(0);
+               b.clock().advance(0);
            })
         << "A@100";
 
     QTest::newRow("advance(0) delivers nothing that is due later")
         << QList<int>{1} << Scenario([](Bench& b) {
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(0);
+               b.clock().advance(0);
            })
         << "";
 
     QTest::newRow("enabling an enabled timer keeps its phase")
         << QList<int>{100} << Scenario([](Bench& b) {
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(60);
+               b.clock().advance(60);
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(160);
+               b.clock().advance(160);
            })
         << "A@100 A@200";
 
@@ -120,18 +123,18 @@ void SchedulerTest::ticks_data() {
         << QList<int>{100} << Scenario([](Bench& b) {
                b.onTick('A', [&b] { b.timer('A').setEnabled(true); });
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(300);
+               b.clock().advance(300);
            })
         << "A@100 A@200 A@300";
 
     QTest::newRow("disabled and enabled again, a new phase starts then")
         << QList<int>{100} << Scenario([](Bench& b) {
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(150);
+               b.clock().advance(150);
                b.timer('A').setEnabled(false);
-               b.scheduler().advance(30);
+               b.clock().advance(30);
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(200);
+               b.clock().advance(200);
            })
         << "A@100 A@280 A@380";
 
@@ -139,7 +142,7 @@ void SchedulerTest::ticks_data() {
         << QList<int>{777} << Scenario([](Bench& b) {
                b.onTick('A', [&b] { b.timer('A').setEnabled(false); });
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(5000);
+               b.clock().advance(5000);
            })
         << "A@777";
 
@@ -148,7 +151,7 @@ void SchedulerTest::ticks_data() {
                b.onTick('A', [&b] { b.timer('B').setEnabled(false); });
                b.timer('A').setEnabled(true);
                b.timer('B').setEnabled(true);
-               b.scheduler().advance(250);
+               b.clock().advance(250);
            })
         << "A@100 A@200";
 
@@ -157,7 +160,7 @@ void SchedulerTest::ticks_data() {
                b.onTick('A', [&b] { b.destroy('B'); });
                b.timer('A').setEnabled(true);
                b.timer('B').setEnabled(true);
-               b.scheduler().advance(250);
+               b.clock().advance(250);
            })
         << "A@100 A@200";
 
@@ -166,16 +169,16 @@ void SchedulerTest::ticks_data() {
                b.timer('C').setEnabled(true);
                b.timer('B').setEnabled(true);
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(100);
+               b.clock().advance(100);
            })
         << "C@25 A@50 C@50 C@75 A@100 B@100 C@100";
 
     QTest::newRow("ticks due together keep creation order when enabled at different times")
         << QList<int>{100, 60} << Scenario([](Bench& b) {
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(40);
+               b.clock().advance(40);
                b.timer('B').setEnabled(true);
-               b.scheduler().advance(60);
+               b.clock().advance(60);
            })
         << "A@100 B@100";
 
@@ -183,7 +186,7 @@ void SchedulerTest::ticks_data() {
         << QList<int>{75, 50} << Scenario([](Bench& b) {
                b.onTick('A', [&b] { b.timer('B').setEnabled(true); });
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(180);
+               b.clock().advance(180);
            })
         << "A@75 B@125 A@150 B@175";
 
@@ -191,7 +194,7 @@ void SchedulerTest::ticks_data() {
         << QList<int>{60, 40} << Scenario([](Bench& b) {
                b.onTick('A', [&b] { b.timer('B').setEnabled(true); });
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(100);
+               b.clock().advance(100);
            })
         << "A@60 B@100";
 
@@ -199,28 +202,28 @@ void SchedulerTest::ticks_data() {
         << QList<int>{50, 25} << Scenario([](Bench& b) {
                b.onTick('B', [&b] { b.timer('A').setEnabled(true); });
                b.timer('B').setEnabled(true);
-               b.scheduler().advance(75);
+               b.clock().advance(75);
            })
         << "B@25 B@50 A@75 B@75";
 
     QTest::newRow("stop: no timer ticks again, enabling included")
         << QList<int>{100, 100} << Scenario([](Bench& b) {
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(100);
+               b.clock().advance(100);
                b.scheduler().stop();
                b.timer('B').setEnabled(true);
-               b.scheduler().advance(1000);
+               b.clock().advance(1000);
            })
         << "A@100";
 
     // The clock holds LatestMs exactly; a deadline past it is never reached, without a wrap.
     QTest::newRow("near the clock's end: on time, and no tick whose deadline lies past it")
         << QList<int>{1000} << Scenario([](Bench& b) {
-               b.scheduler().advance(ui::Scheduler::LatestMs - 1500);
+               b.clock().advance(core::LatestMs - 1500);
                b.timer('A').setEnabled(true);
-               b.scheduler().advance(1500);
+               b.clock().advance(1500);
            })
-        << QString("A@%1").arg(ui::Scheduler::LatestMs - 500);
+        << QString("A@%1").arg(core::LatestMs - 500);
 }
 
 void SchedulerTest::ticks() {
@@ -237,11 +240,11 @@ void SchedulerTest::clockMovesOnlyWhenAdvanced() {
     Bench bench({75});
     QCOMPARE(bench.scheduler().nowMs(), 0);
     bench.timer('A').setEnabled(true);
-    bench.scheduler().advance(0);
+    bench.clock().advance(0);
     QCOMPARE(bench.scheduler().nowMs(), 0);
-    bench.scheduler().advance(100);
+    bench.clock().advance(100);
     QCOMPARE(bench.scheduler().nowMs(), 100);
-    bench.scheduler().advance(49);
+    bench.clock().advance(49);
     QCOMPARE(bench.scheduler().nowMs(), 149);
     QCOMPARE(bench.log(), QString("A@75"));
 }
@@ -249,13 +252,13 @@ void SchedulerTest::clockMovesOnlyWhenAdvanced() {
 // A wait that would carry the clock past its end, or back, is refused and changes nothing.
 void SchedulerTest::clockStopsAtItsEnd() {
     Bench bench({75});
-    bench.scheduler().advance(ui::Scheduler::LatestMs - 10);
+    bench.clock().advance(core::LatestMs - 10);
     bench.timer('A').setEnabled(true);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, bench.scheduler().advance(11));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, bench.scheduler().advance(-1));
-    QCOMPARE(bench.scheduler().nowMs(), ui::Scheduler::LatestMs - 10);
-    bench.scheduler().advance(10);
-    QCOMPARE(bench.scheduler().nowMs(), ui::Scheduler::LatestMs);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, bench.clock().advance(11));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, bench.clock().advance(-1));
+    QCOMPARE(bench.scheduler().nowMs(), core::LatestMs - 10);
+    bench.clock().advance(10);
+    QCOMPARE(bench.scheduler().nowMs(), core::LatestMs);
     QCOMPARE(bench.log(), QString());
     QVERIFY(bench.timer('A').enabled());
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace ui {
+namespace core {
 
 class Scheduler;
 
@@ -16,12 +16,11 @@ class Timer {
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    // Enabling a disabled timer starts a new phase: the first tick comes one interval later.
-    // Enabling an enabled timer changes nothing, its next tick included. A disabled timer
-    // delivers no tick, not even one already due.
+    // Enabling a disabled timer starts a new phase: the first tick comes one interval after
+    // the game time of the enabling. Enabling an enabled timer changes nothing, its next tick
+    // included. A disabled timer delivers no tick, not even one already due.
     void setEnabled(bool enabled);
     bool enabled() const { return enabled_; }
-    int interval() const { return intervalMs_; }
 
   private:
     friend class Scheduler;
@@ -35,4 +34,4 @@ class Timer {
     std::int64_t dueNs_ = 0;
 };
 
-} // namespace ui
+} // namespace core
