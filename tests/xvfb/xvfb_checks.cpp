@@ -398,6 +398,64 @@ void arrowKeysMoveShip(Game& game) {
     requireThreeLeftsMoveShip(game, ship, "");
 }
 
+// Twips as the game draws them: rounded to the nearest whole pixel.
+constexpr int pixelsOf(int twips) {
+    return (2 * twips + 15) / 30;
+}
+
+// Where the ship stands, in twips, after each arrow key pressed once in this order.
+struct ArrowStep {
+    unsigned long keysym;
+    const char* name;
+    int left, top;
+};
+constexpr ArrowStep ArrowSteps[] = {
+    {XK_Left, "Left", 2900, 3000},
+    {XK_Right, "Right", 3000, 3000},
+    {XK_Up, "Up", 3000, 2900},
+    {XK_Down, "Down", 3000, 3000},
+};
+// The laser leaves from the ship's Left + 500 and is 7 pixels wide.
+constexpr int LaserLeft = 3500, LaserWidth = 7;
+
+// Each arrow pressed once moves the ship one step its own way.
+void requireArrowsStepShip(Game& game, const Pixels& ship) {
+    for (const ArrowStep& step : ArrowSteps) {
+        pressKey(game.display(), step.keysym);
+        const Rect place =
+            game.client(pixelsOf(step.left), pixelsOf(step.top), ShipWidth, ShipHeight);
+        require(pollUntil(ReactMs, [&] { return capture(game.display(), place).rgb == ship.rgb; }),
+                std::string("after ") + step.name + " the ship is not drawn at " +
+                    std::to_string(step.left) + ", " + std::to_string(step.top) + " twips");
+    }
+}
+
+// Space fires the laser from the ship at its start: the laser, at first hidden under the
+// ship, climbs into view above it in its own column.
+void requireSpaceFiresLaser(Game& game) {
+    const Pixels before = capture(game.display(), game.field());
+    pressKey(game.display(), XK_space);
+    const int shipTop = game.client(ShipLeft, ShipTop, 0, 0).y;
+    std::optional<Rect> laser;
+    const bool climbed = pollUntil(ReactMs, [&] {
+        laser = changedArea(before, capture(game.display(), game.field()));
+        return laser && laser->y + laser->height <= shipTop;
+    });
+    require(climbed,
+            "no laser climbed above the ship after Space; the field changed in " + describe(laser));
+    require(laser->x == game.client(pixelsOf(LaserLeft), 0, 0, 0).x &&
+                laser->width == game.s(LaserWidth),
+            "the laser is not above the ship's Left + 500: it is " + describe(laser));
+}
+
+// The five keys of play, each pressed once through the X server, and where each one shows.
+void fiveKeysReachShip(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    requireArrowsStepShip(game, ship);
+    requireSpaceFiresLaser(game);
+}
+
 // Alt pressed and released alone, as a player may do by mistake, leaves the arrows to the
 // ship: the menu bar does not take the keyboard.
 void altLeavesArrowsToShip(Game& game) {
@@ -533,6 +591,7 @@ const Check Checks[] = {
     {"ctrl_q_ends", ctrlQEnds},
     {"close_box_ends", closeBoxEnds},
     {"arrow_keys_move_ship", arrowKeysMoveShip},
+    {"five_keys_reach_ship", fiveKeysReachShip},
     {"alt_leaves_arrows_to_ship", altLeavesArrowsToShip},
     {"escape_from_menu_leaves_arrows_to_ship", escapeFromMenuLeavesArrowsToShip},
     {"keys_work_in_mouse_opened_menu", keysWorkInMouseOpenedMenu},
