@@ -189,6 +189,16 @@ void pressKey(Display* display, unsigned long keysym, bool control) {
     XSync(display, False);
 }
 
+void keyDown(Display* display, unsigned long keysym) {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, keysym), True, CurrentTime);
+    XSync(display, False);
+}
+
+void keyUp(Display* display, unsigned long keysym) {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, keysym), False, CurrentTime);
+    XSync(display, False);
+}
+
 void pressKeyHolding(Display* display, unsigned long keysym, unsigned long held) {
     const KeyCode modifier = XKeysymToKeycode(display, held);
     const KeyCode key = XKeysymToKeycode(display, keysym);

@@ -512,6 +512,37 @@ void clickOnFieldGivesKeysBack(Game& game) {
     requireThreeLeftsMoveShip(game, ship, " after a click on the field closed the list");
 }
 
+// The keypad's Enter chooses as Enter does: F10, Down, keypad Enter start "1 Bomb".
+void keypadEnterChooses(Game& game) {
+    const Pixels before = capture(game.display(), game.field());
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_F10);
+    listOpened(game, "F10");
+    pressKey(game.display(), XK_Down);
+    pressKey(game.display(), XK_KP_Enter);
+    requireListClosed(game, "the keypad's Enter");
+    require(pollUntil(ReactMs, [&] { return bombSeenNow(game, before).has_value(); }),
+            "no bomb appeared after F10, Down, keypad Enter; the field changed in " +
+                fieldChange(game, before));
+}
+
+// Alt+Tab, which openbox takes for itself, leaves Alt a modifier: no list opens, and the
+// arrows move the ship. Alt is held a moment after Tab, as a player holds it, so openbox has
+// the keyboard when Alt comes up.
+void altTabOpensNothing(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    keyDown(game.display(), XK_Alt_L);
+    pressKey(game.display(), XK_Tab);
+    pauseMs(300);
+    keyUp(game.display(), XK_Alt_L);
+    // openbox's own switcher is a pop-up too: it goes, and no menu list stays.
+    require(pollUntil(ReactMs, [&] { return !findPopup(game.display()); }),
+            "a pop-up stays open after Alt+Tab");
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus back");
+    requireThreeLeftsMoveShip(game, ship, " after Alt+Tab");
+}
+
 struct Check {
     const char* name;
     std::function<void(Game&)> run;
@@ -530,6 +561,8 @@ const Check Checks[] = {
     {"alt_escape_gives_keys_back", altEscapeGivesKeysBack, true},
     {"alt_left_moves_ship", altLeftMovesShip, true},
     {"click_on_field_gives_keys_back", clickOnFieldGivesKeysBack, true},
+    {"keypad_enter_chooses", keypadEnterChooses, true},
+    {"alt_tab_opens_nothing", altTabOpensNothing, true},
     {"escape_from_menu_leaves_arrows_to_ship", escapeFromMenuLeavesArrowsToShip},
     {"keys_work_in_mouse_opened_menu", keysWorkInMouseOpenedMenu},
     {"sigterm_ends", signalEnds<SIGTERM>},
