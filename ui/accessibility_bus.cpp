@@ -57,16 +57,15 @@ class AttributesInFront : public QDBusVirtualObject {
     std::function<ObjectAttributes(QAccessibleInterface&)> attributesOf_;
 };
 
-// Puts the answerer in front of the bridge once the bridge is on the bus; false while it is
-// not there yet.
-bool standInFront(const std::function<ObjectAttributes(QAccessibleInterface&)>& attributesOf) {
+// Puts the answerer in front of the bridge, once, where the bridge is on the bus; without
+// the bridge the objects keep the attributes it gives (none).
+void standInFront(const std::function<ObjectAttributes(QAccessibleInterface&)>& attributesOf) {
     QDBusConnection bus(BridgeConnection);
-    if (!bus.isConnected()) {
-        return false;
-    }
-    auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(ObjectsPath));
+    auto* bridge = bus.isConnected()
+                       ? qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(ObjectsPath))
+                       : nullptr;
     if (!bridge || dynamic_cast<AttributesInFront*>(bridge)) {
-        return bridge != nullptr;
+        return;
     }
     auto* front = new AttributesInFront(bridge, attributesOf);
     front->setParent(bridge);
@@ -75,7 +74,6 @@ bool standInFront(const std::function<ObjectAttributes(QAccessibleInterface&)>& 
         bus.registerVirtualObject(ObjectsPath, bridge, QDBusConnection::SubPath);
         delete front;
     }
-    return true;
 }
 
 // The bridge goes on the bus just after accessibility turns on; the answerer stands in front
@@ -101,7 +99,8 @@ class BridgeWatch : public QAccessible::ActivationObserver {
 
 void serveObjectAttributes(std::function<ObjectAttributes(QAccessibleInterface&)> attributesOf) {
     qDBusRegisterMetaType<ObjectAttributes>();
-    static BridgeWatch watch(std::move(attributesOf)); // as long as Qt's list of observers
+    // As long as Qt's list of observers, which holds it; every application gives the same.
+    static BridgeWatch watch(std::move(attributesOf));
     QAccessible::installActivationObserver(&watch);
     if (QAccessible::isActive()) {
         watch.accessibilityActiveChanged(true);

@@ -429,16 +429,22 @@ int differingPixels(const Pixels& list, int row, int other) {
 }
 
 // The first item is highlighted: its row differs from the second across most of the list's
-// width, where the second and third, both plain, differ only in their captions.
+// width, where the second and third, both plain, differ only in their captions. The list may
+// be on the screen a moment before it is drawn.
 void requireFirstItemHighlighted(Game& game, Window list) {
-    const int row = geometry(game.display(), list).height / FileItems;
-    const Pixels pixels = capture(game.display(), geometry(game.display(), list));
-    const int firstToSecond = differingPixels(pixels, row / 2, row + row / 2);
-    const int secondToThird = differingPixels(pixels, row + row / 2, 2 * row + row / 2);
-    require(firstToSecond > pixels.area.width / 2 && secondToThird < pixels.area.width / 2,
-            "the list's first item is not highlighted: its row differs from the second in " +
-                std::to_string(firstToSecond) + " pixels of " + std::to_string(pixels.area.width) +
-                ", the second from the third in " + std::to_string(secondToThird));
+    int firstToSecond = 0, secondToThird = 0, width = 0;
+    const bool highlighted = pollUntil(ReactMs, [&] {
+        const int row = geometry(game.display(), list).height / FileItems;
+        const Pixels pixels = capture(game.display(), geometry(game.display(), list));
+        width = pixels.area.width;
+        firstToSecond = differingPixels(pixels, row / 2, row + row / 2);
+        secondToThird = differingPixels(pixels, row + row / 2, 2 * row + row / 2);
+        return firstToSecond > width / 2 && secondToThird < width / 2;
+    });
+    require(highlighted, "the list's first item is not highlighted: its row differs from the "
+                         "second in " +
+                             std::to_string(firstToSecond) + " pixels of " + std::to_string(width) +
+                             ", the second from the third in " + std::to_string(secondToThird));
 }
 
 // Alt alone drops "File" down on "Reset"; Down and Enter choose "1 Bomb": the round's
