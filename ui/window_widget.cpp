@@ -2,6 +2,7 @@
 #include "ui/window_widget.h"
 
 #include "ui/input.h"
+#include "ui/menu_keys.h"
 #include "ui/palette.h"
 
 #include <QCloseEvent>
@@ -16,9 +17,10 @@ namespace ui::detail {
 
 namespace {
 
-// The desktop's style, but for the menu bar's keyboard mode: Alt alone, or Escape out of a
-// menu, would give the menu bar the keyboard with no visible cue and take the arrows from
-// the ship. A menu open on the screen still takes the keyboard, arrows and Enter included.
+// The desktop's style, but for the menu bar's own keyboard mode: Alt alone, or Escape out of
+// a list, would give the menu bar the keyboard with no list open and no visible cue, and
+// take the arrows from the ship. The window's own keyboard path (MenuBarKeys) opens a list
+// instead; a list open on the screen takes the keyboard, arrows and Enter included.
 class MenuBarStyle : public QProxyStyle {
   public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -62,6 +64,7 @@ QMenuBar* WindowWidget::menuBar() {
         auto* style = new MenuBarStyle;
         style->setParent(menuBar_);
         menuBar_->setStyle(style);
+        new MenuBarKeys(*this, *menuBar_); // a child of the menu bar
         layout()->setMenuBar(menuBar_);
     }
     return menuBar_;

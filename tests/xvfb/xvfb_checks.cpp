@@ -456,15 +456,6 @@ void fiveKeysReachShip(Game& game) {
     requireSpaceFiresLaser(game);
 }
 
-// Alt pressed and released alone, as a player may do by mistake, leaves the arrows to the
-// ship: the menu bar does not take the keyboard.
-void altLeavesArrowsToShip(Game& game) {
-    const Pixels ship = shipAtStart(game);
-    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
-    pressKey(game.display(), XK_Alt_L);
-    requireThreeLeftsMoveShip(game, ship, " after Alt alone");
-}
-
 // A menu opened with the mouse and closed with Escape: the arrows move the ship again.
 void escapeFromMenuLeavesArrowsToShip(Game& game) {
     const Pixels ship = shipAtStart(game);
@@ -567,6 +558,151 @@ void pauseHoldsRound(Game& game) {
     require(resumed, "the bomb did not fall again after File > Unpause");
 }
 
+// ---- the menus from the keyboard ----
+
+// The open list, once one is on the screen.
+Window listOpened(Game& game, const std::string& after) {
+    std::optional<Window> list;
+    require(pollUntil(ReactMs, [&] { return (list = findPopup(game.display())).has_value(); }),
+            "no menu list opened after " + after);
+    return *list;
+}
+
+void requireListClosed(Game& game, const std::string& after) {
+    require(pollUntil(ReactMs, [&] { return !findPopup(game.display()); }),
+            "the menu list did not close after " + after);
+}
+
+// How many pixels of two rows of a list, across its width, differ.
+int differingPixels(const Pixels& list, int row, int other) {
+    int differing = 0;
+    for (int x = 0; x < list.area.width; ++x) {
+        differing += list.at(x, row) != list.at(x, other);
+    }
+    return differing;
+}
+
+// The first item is highlighted: its row differs from the second across most of the list's
+// width, where the second and third, both plain, differ only in their captions. The list may
+// be on the screen a moment before it is drawn.
+void requireFirstItemHighlighted(Game& game, Window list) {
+    int firstToSecond = 0, secondToThird = 0, width = 0;
+    const bool highlighted = pollUntil(ReactMs, [&] {
+        const int row = geometry(game.display(), list).height / FileItems;
+        const Pixels pixels = capture(game.display(), geometry(game.display(), list));
+        width = pixels.area.width;
+        firstToSecond = differingPixels(pixels, row / 2, row + row / 2);
+        secondToThird = differingPixels(pixels, row + row / 2, 2 * row + row / 2);
+        return firstToSecond > width / 2 && secondToThird < width / 2;
+    });
+    require(highlighted, "the list's first item is not highlighted: its row differs from the "
+                         "second in " +
+                             std::to_string(firstToSecond) + " pixels of " + std::to_string(width) +
+                             ", the second from the third in " + std::to_string(secondToThird));
+}
+
+// Alt alone drops "File" down on "Reset"; Down and Enter choose "1 Bomb": the round's
+// first bomb appears at its place and falls.
+void altOpensFileList(Game& game) {
+    const Pixels before = capture(game.display(), game.field());
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_Alt_L);
+    requireFirstItemHighlighted(game, listOpened(game, "Alt alone"));
+    pressKey(game.display(), XK_Down);
+    pressKey(game.display(), XK_Return);
+    requireListClosed(game, "Enter");
+    std::optional<Rect> first;
+    require(pollUntil(ReactMs, [&] { return (first = bombSeenNow(game, before)).has_value(); }),
+            "no bomb appeared after Alt, Down, Enter; the field changed in " +
+                fieldChange(game, before));
+    require(first->x == game.field().x + game.s(FirstBombLeft),
+            "the bomb is not at the first drawn place: " + describe(first));
+    require(pollUntil(ReactMs,
+                      [&] {
+                          const std::optional<Rect> later = bombSeenNow(game, before);
+                          return later && later->y > first->y;
+                      }),
+            "the bomb did not fall after Alt, Down, Enter");
+}
+
+// F10 drops "File" down; Right goes on to "Options" on "Difficulty"; Enter opens it.
+void f10OpensDifficulty(Game& game) {
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_F10);
+    listOpened(game, "F10");
+    pressKey(game.display(), XK_Right);
+    pressKey(game.display(), XK_Return);
+    require(pollUntil(ReactMs, [&] { return findTopLevel(game.display(), "Difficulty Level"); }),
+            "the difficulty window did not open after F10, Right, Enter");
+}
+
+// After Alt and Escape the very next arrows move the ship: no menu bar holds the keys.
+void altEscapeGivesKeysBack(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_Alt_L);
+    listOpened(game, "Alt alone");
+    pressKey(game.display(), XK_Escape);
+    requireListClosed(game, "Escape");
+    requireThreeLeftsMoveShip(game, ship, " after Alt and Escape");
+}
+
+// Alt held as a modifier: Alt+Left moves the ship and opens no list.
+void altLeftMovesShip(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    for (int i = 0; i < 3; ++i) {
+        pressKeyHolding(game.display(), XK_Left, XK_Alt_L);
+    }
+    const Rect moved = game.client(ShipLeft - 20, ShipTop, ShipWidth, ShipHeight);
+    require(pollUntil(ReactMs, [&] { return capture(game.display(), moved).rgb == ship.rgb; }),
+            "the ship is not drawn 20 pixels left of its start after three presses of Alt+Left");
+    require(!findPopup(game.display()), "a menu list opened after Alt+Left");
+}
+
+// A list opened from the keyboard and closed by a click on the field gives the keys back.
+void clickOnFieldGivesKeysBack(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_Alt_L);
+    listOpened(game, "Alt alone");
+    const Rect spot = game.client(400, 300, 1, 1);
+    click(game.display(), spot.x, spot.y);
+    requireListClosed(game, "a click on the field");
+    requireThreeLeftsMoveShip(game, ship, " after a click on the field closed the list");
+}
+
+// The keypad's Enter chooses as Enter does: F10, Down, keypad Enter start "1 Bomb".
+void keypadEnterChooses(Game& game) {
+    const Pixels before = capture(game.display(), game.field());
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_F10);
+    listOpened(game, "F10");
+    pressKey(game.display(), XK_Down);
+    pressKey(game.display(), XK_KP_Enter);
+    requireListClosed(game, "the keypad's Enter");
+    require(pollUntil(ReactMs, [&] { return bombSeenNow(game, before).has_value(); }),
+            "no bomb appeared after F10, Down, keypad Enter; the field changed in " +
+                fieldChange(game, before));
+}
+
+// Alt+Tab, which openbox takes for itself, leaves Alt a modifier: no list opens, and the
+// arrows move the ship. Alt is held a moment after Tab, as a player holds it, so openbox has
+// the keyboard when Alt comes up.
+void altTabOpensNothing(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    keyDown(game.display(), XK_Alt_L);
+    pressKey(game.display(), XK_Tab);
+    pauseMs(300);
+    keyUp(game.display(), XK_Alt_L);
+    // openbox's own switcher is a pop-up too: it goes, and no menu list stays.
+    require(pollUntil(ReactMs, [&] { return !findPopup(game.display()); }),
+            "a pop-up stays open after Alt+Tab");
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus back");
+    requireThreeLeftsMoveShip(game, ship, " after Alt+Tab");
+}
+
 struct Check {
     const char* name;
     std::function<void(Game&)> run;
@@ -592,7 +728,13 @@ const Check Checks[] = {
     {"close_box_ends", closeBoxEnds},
     {"arrow_keys_move_ship", arrowKeysMoveShip},
     {"five_keys_reach_ship", fiveKeysReachShip},
-    {"alt_leaves_arrows_to_ship", altLeavesArrowsToShip},
+    {"alt_opens_file_list", altOpensFileList, true},
+    {"f10_opens_difficulty", f10OpensDifficulty, true},
+    {"alt_escape_gives_keys_back", altEscapeGivesKeysBack, true},
+    {"alt_left_moves_ship", altLeftMovesShip, true},
+    {"click_on_field_gives_keys_back", clickOnFieldGivesKeysBack, true},
+    {"keypad_enter_chooses", keypadEnterChooses, true},
+    {"alt_tab_opens_nothing", altTabOpensNothing, true},
     {"escape_from_menu_leaves_arrows_to_ship", escapeFromMenuLeavesArrowsToShip},
     {"keys_work_in_mouse_opened_menu", keysWorkInMouseOpenedMenu},
     {"sigterm_ends", signalEnds<SIGTERM>},
