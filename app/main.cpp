@@ -1,64 +1,48 @@
 // SPDX-License-Identifier: MIT
-// The program's entry: its command line, the files it names, then the game window on the
-// real clock, and the event loop.
+// The program's entry: the termination signals caught, its command line and the files it
+// names, then the game window on the real clock, recorded or replaying if asked, and the
+// event loop.
+#include "app/game_files.h"
 #include "app/program_info.h"
+#include "core/errors.h"
+#include "desktop/command_line.h"
+#include "desktop/standard_streams.h"
+#include "desktop/termination_signals.h"
 #include "game/game_window.h"
-#include "script/recorder.h"
-#include "script/replay.h"
 #include "ui/application.h"
-#include "ui/command_line.h"
 
-#include <cstdio>
 #include <exception>
 #include <iostream>
-#include <memory>
-
-namespace {
-
-// The files of --record and --replay, each ready before the window opens: a recording
-// that cannot be written or a replay that cannot be played is refused with one line.
-struct Files {
-    std::unique_ptr<script::RecordingFile> recording;
-    std::unique_ptr<script::Replay> replay;
-};
-
-bool openFiles(const ui::GameOptions& options, Files& files) {
-    std::string why;
-    if (!options.replayPath.empty() &&
-        !(files.replay = script::Replay::load(options.replayPath, why))) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        return false;
-    }
-    if (!options.recordPath.empty() &&
-        !(files.recording = script::RecordingFile::create(
-              options.recordPath, script::Recorder::firstLine(app::Program.version), why))) {
-        std::fprintf(stderr, "drovana: cannot write %s: %s\n", options.recordPath.c_str(),
-                     why.c_str());
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
-    ui::GameOptions options;
-    if (const auto status = ui::readCommandLine(argc, argv, app::Program, options)) {
+    // From the first instant a TERM, INT or HUP ends the game in order, with status 0.
+    desktop::catchTerminationSignals();
+    desktop::GameOptions options;
+    if (const auto status = desktop::readCommandLine(argc, argv, app::Program, options)) {
         return *status;
     }
-    Files files;
-    if (!openFiles(options, files)) {
+    // Before the toolkit or a recording opens its first file, so that it takes none of these
+    // numbers.
+    desktop::fillClosedStandardStreams();
+    app::GameFiles files;
+    if (!app::openGameFiles(options, app::Program.version, files)) {
         return 2;
+    }
+    if (desktop::terminationRequested()) {
+        return 0;
     }
     try {
         ui::Application application(argv[0], ui::Clock::Real);
-        game::GameWindow frmMain(application);
-        std::unique_ptr<script::Recorder> recorder;
-        if (files.recording) {
-            recorder = std::make_unique<script::Recorder>(
-                application, frmMain, std::move(files.recording), options.recordPath);
+        if (application.ended()) {
+            return 0;
         }
-        // Ends before the application, which it watches.
+        game::GameWindow frmMain(application);
+        // Both end before the application, which they watch.
+        const std::unique_ptr<script::Recorder> recorder =
+            files.recording
+                ? std::make_unique<script::Recorder>(application, frmMain,
+                                                     std::move(files.recording), options.recordPath)
+                : nullptr;
         const std::unique_ptr<script::Replay> replay = std::move(files.replay);
         if (replay) {
             replay->start(application, frmMain, std::cout, std::cerr);
@@ -66,7 +50,7 @@ int main(int argc, char** argv) {
         return application.run();
     } catch (const std::exception& error) {
         // Start-up can fail only when the system refuses what it needs, such as a timer.
-        std::fprintf(stderr, "drovana: %s\n", error.what());
+        core::reportOnStandardError(error.what());
         return 1;
     }
 }

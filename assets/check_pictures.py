@@ -26,7 +26,7 @@ PICTURES = {
     "building5": (72, 65, (0, 0, 0)),
     "building6": (72, 184, (0, 0, 0)),
     "emblem": (102, 104, (0xFF, 0xFF, 0xFF)),
-    "cartoon_bomb": (124, 69, (0xF0, 0xF0, 0xF0)),
+    "cartoon_bomb": (124, 69, (0xFC, 0xFC, 0xFC)),
 }
 # window rows of each building (4 windows per row)
 WINDOW_ROWS = {"building1": 4, "building2": 8, "building3": 3,

@@ -44,7 +44,7 @@ render building4     73 126 '#000000'
 render building5     72  65 '#000000'
 render building6     72 184 '#000000'
 render emblem       102 104 '#FFFFFF'
-render cartoon_bomb 124  69 '#F0F0F0'
+render cartoon_bomb 124  69 '#FCFCFC'
 
 if command -v python3 >/dev/null 2>&1; then
     python3 check_pictures.py

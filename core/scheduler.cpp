@@ -19,8 +19,7 @@ constexpr std::int64_t Never = INT64_MAX; // a deadline no clock reading reaches
 // A deadline one interval after `fromNs`; Never where that is past what the clock can hold,
 // which is exact, since the clock stops at LatestMs.
 std::int64_t deadlineAfter(std::int64_t fromNs, std::int64_t intervalNs) {
-    std::int64_t deadline = 0;
-    return __builtin_add_overflow(fromNs, intervalNs, &deadline) ? Never : deadline;
+    return intervalNs > Never - fromNs ? Never : fromNs + intervalNs; // both are >= 0
 }
 
 std::int64_t wholeMsNs(std::int64_t ns) {

@@ -24,6 +24,16 @@
 // virtual clock with the same ticks and inputs in the same order: every deadline is a whole
 // millisecond, and `wait` delivers every tick due at or before the time it reaches before
 // the next command acts.
+//
+// One stamp per input. Every input reaches the rules through handleInput (ui/input.h does
+// it for the controls), so its stamp holds for its whole handler: no tick comes in between.
+// Code that notes an input (a recording) reads the stamp inside that handling, from
+// stampInput() or nowMs(), never from a call made before it, between which a tick could
+// still fall due.
+//
+// Replaying in the window. A recorded input at game time M is replayed by wakeAt(M), which
+// runs after the ticks due at M and before later ones however late the real clock wakes,
+// and stamps it with stampInputAt(M): the recorded order holds on the real clock too.
 #pragma once
 
 #include "core/clock.h"

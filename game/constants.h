@@ -2,11 +2,11 @@
 // The game's fixed numbers, all in twips unless they say otherwise.
 #pragma once
 
-#include "ui/geometry.h"
+#include "core/geometry.h"
 
 namespace game {
 
-using ui::Twips;
+using core::Twips;
 
 // Sprites and moves.
 constexpr Twips ParkedTop = 7000; // below the visible client area (6870 high): out of view
@@ -39,13 +39,6 @@ constexpr Twips BombLeftSpan = 5000;    // a respawned bomb's Left is r x 5000, 
 constexpr Twips Bomb2LaunchLeft = 4578; // where LaunchBomb2 places imgBomb2
 constexpr Twips Bomb3LaunchLeft = 976;  // where LaunchBomb3 places imgBomb3
 constexpr Twips BombEntryTop = 0;       // the top edge, where a bomb comes into the field
-
-// Virtual-key codes of the keys the ship answers to.
-constexpr int KeySpace = 32;
-constexpr int KeyLeft = 37;
-constexpr int KeyUp = 38;
-constexpr int KeyRight = 39;
-constexpr int KeyDown = 40;
 
 // mnuPause's caption is the pause state itself.
 constexpr char PauseCaption[] = "Pause";     // while the game runs

@@ -3,52 +3,26 @@
 // live in the topic files beside this one.
 #include "game/game_window.h"
 
+#include "game/field_layout.h"
+
+#include <memory>
+
 namespace game {
 
-namespace {
-
-// The play field's outline is the first thing drawn, behind every sprite, so it goes in
-// just before imgBomb1.
-ui::Window& WithShape2(ui::Window& window) {
-    window.addShape(
-        {.box = {0, 0, 6855, 6855}, .border = ui::Colour::system(ui::SystemColour::WindowText)});
-    return window;
-}
-
-} // namespace
-
-// The members are made in the order they are declared: the windowless elements in their
-// drawing order, back to front, then the ship above them, the timers, and the menu items.
 GameWindow::GameWindow(ui::Application& application)
-    : frmMain({.caption = "Drovana",
-               .clientWidth = 8010,
-               .clientHeight = 6870,
-               .background = ui::Colour::system(ui::SystemColour::ButtonFace)}),
-      imgBomb1(WithShape2(frmMain).addImage(ui::Picture::Bomb, {1440, 7200, 435, 810})),
-      imgBomb2(frmMain.addImage(ui::Picture::Bomb, {2040, 7200, 435, 810})),
-      imgBomb3(frmMain.addImage(ui::Picture::Bomb, {2640, 7200, 435, 810})),
-      lblLose(frmMain.addLabel({.box = {2400, 1800, 2175, 495},
-                                .caption = "You Lose",
-                                .font = {.face = "MS Sans Serif", .points = 24, .weight = 400},
-                                .text = ui::Colour::rgb(255, 0, 0),
-                                // Only the text: a bomb falling behind it stays whole.
-                                .opaque = false,
-                                .align = ui::Align::Left,
-                                .visible = false})),
-      imgBang2(frmMain.addImage(ui::Picture::Bang2, {4800, 6960, 1245, 1155})),
-      imgBang(frmMain.addImage(ui::Picture::Bang, {3360, 6960, 1230, 1140})),
-      imgLaser(frmMain.addImage(ui::Picture::Laser, {720, 7200, 105, 780})),
-      // The score labels keep the window's default font and label colours.
-      lblExplain(frmMain.addLabel(
-          {.box = {4320, 120, 1335, 255}, .caption = "Bombs Destroyed:", .font = {}})),
-      lblDisplay(frmMain.addLabel({.box = {5640, 120, 495, 255}, .caption = "", .font = {}})),
-      img3(frmMain.addImage(ui::Picture::Building3, {2400, 5520, 840, 1410}, true)),
-      img4(frmMain.addImage(ui::Picture::Building4, {3480, 5040, 855, 1890}, true)),
-      img5(frmMain.addImage(ui::Picture::Building5, {4680, 5880, 1080, 975})),
-      img6(frmMain.addImage(ui::Picture::Building6, {6000, 4080, 840, 2760}, true)),
-      img1(frmMain.addImage(ui::Picture::Building1, {0, 4920, 885, 1905}, true)),
-      img2(frmMain.addImage(ui::Picture::Building2, {1200, 3720, 855, 3210}, true)),
-      picShip(frmMain.addPictureBox(ui::Picture::Ship, ShipStartLeft, ShipStartTop)),
+    : GameWindow(application, MainWindowControls(frmMain)) {}
+
+// frmMain is made first; the first control asked for builds every control of the layout in
+// its drawing order and tab order, whatever order the members are declared in.
+GameWindow::GameWindow(ui::Application& application, MainWindowControls&& controls)
+    : frmMain(MainWindowLayout()), imgBomb1(controls.image("imgBomb1")),
+      imgBomb2(controls.image("imgBomb2")), imgBomb3(controls.image("imgBomb3")),
+      lblLose(controls.label("lblLose")), imgBang2(controls.image("imgBang2")),
+      imgBang(controls.image("imgBang")), imgLaser(controls.image("imgLaser")),
+      lblExplain(controls.label("lblExplain")), lblDisplay(controls.label("lblDisplay")),
+      img3(controls.image("img3")), img4(controls.image("img4")), img5(controls.image("img5")),
+      img6(controls.image("img6")), img1(controls.image("img1")), img2(controls.image("img2")),
+      picShip(controls.pictureBox("picShip")),
       Timer1(application.scheduler(), RoundTickMs, [this] { OneBombTick(); }),
       Timer2(application.scheduler(), RoundTickMs, [this] { TwoBombTick(); }),
       Timer3(application.scheduler(), RoundTickMs, [this] { ThreeBombTick(); }),
@@ -56,17 +30,17 @@ GameWindow::GameWindow(ui::Application& application)
       Timer5(application.scheduler(), Launch3Ms, [this] { LaunchBomb3(); }),
       Timer6(application.scheduler(), BlinkMs, [this] { BlinkExplosion(); }),
       Timer8(application.scheduler(), LaserTickMs, [this] { LaserTick(); }),
-      // The menus left to right, each with its items top to bottom.
-      mnuReset(frmMain.menuBar().addMenu("mnuFile", "File").addItem("mnuReset", "Reset")),
-      mnuOne(mnuFile().addItem("mnuOne", "1 Bomb")), mnuTwo(mnuFile().addItem("mnuTwo", "2 Bombs")),
-      mnuThree(mnuFile().addItem("mnuThree", "3 Bombs")),
-      mnuPause(mnuFile().addItem("mnuPause", PauseCaption)),
-      mnuExit(mnuFile().addItem("mnuExit", "Exit", "Ctrl+Q")),
-      mnuSpeed(
-          frmMain.menuBar().addMenu("mnuOptions", "Options").addItem("mnuSpeed", "Difficulty")),
-      mnuNothingyet(mnuOptions().addItem("mnuNothingyet", "Empty")),
-      mnuIntro(frmMain.menuBar().addMenu("mnuHelp", "Help").addItem("mnuIntro", "Introduction")),
-      mnuAbout(mnuHelp().addItem("mnuAbout", "About")), application_(application) {
+      mnuFile(controls.menu("mnuFile")), mnuOptions(controls.menu("mnuOptions")),
+      mnuHelp(controls.menu("mnuHelp")), mnuReset(controls.menuItem("mnuReset")),
+      mnuOne(controls.menuItem("mnuOne")), mnuTwo(controls.menuItem("mnuTwo")),
+      mnuThree(controls.menuItem("mnuThree")), mnuPause(controls.menuItem("mnuPause")),
+      mnuExit(controls.menuItem("mnuExit")), mnuSpeed(controls.menuItem("mnuSpeed")),
+      mnuNothingyet(controls.menuItem("mnuNothingyet")), mnuIntro(controls.menuItem("mnuIntro")),
+      mnuAbout(controls.menuItem("mnuAbout")), application_(application), frmIntro_([&application] {
+          return std::make_unique<side_windows::IntroductionWindow>(application.scheduler());
+      }),
+      frmAbout_([] { return std::make_unique<side_windows::AboutWindow>(); }),
+      frmSpeed_([this] { return std::make_unique<side_windows::DifficultyWindow>(Speed); }) {
     ConnectEvents();
     DescribeForScreenReaders();
     StartUp();
@@ -74,21 +48,40 @@ GameWindow::GameWindow(ui::Application& application)
 
 GameWindow::~GameWindow() = default;
 
-// The menus from left to right, as the constructor adds them.
-ui::Menu& GameWindow::mnuFile() {
-    return *frmMain.menuBar().menus().at(0);
-}
-ui::Menu& GameWindow::mnuOptions() {
-    return *frmMain.menuBar().menus().at(1);
-}
-ui::Menu& GameWindow::mnuHelp() {
-    return *frmMain.menuBar().menus().at(2);
+GameView GameWindow::view() const {
+    return {.frmMain = frmMain,
+            .picShip = picShip,
+            .imgBomb1 = imgBomb1,
+            .imgBomb2 = imgBomb2,
+            .imgBomb3 = imgBomb3,
+            .imgLaser = imgLaser,
+            .imgBang = imgBang,
+            .imgBang2 = imgBang2,
+            .lblLose = lblLose,
+            .lblDisplay = lblDisplay,
+            .mnuPause = mnuPause,
+            .Timer1 = Timer1,
+            .Timer2 = Timer2,
+            .Timer3 = Timer3,
+            .Timer4 = Timer4,
+            .Timer5 = Timer5,
+            .Timer6 = Timer6,
+            .Timer8 = Timer8,
+            .Bomb1Left = Bomb1Left,
+            .Bomb2Left = Bomb2Left,
+            .Bomb3Left = Bomb3Left,
+            .Score = Score,
+            .BombCount = BombCount,
+            .Speed = Speed,
+            .frmIntro = frmIntro(),
+            .frmAbout = frmAbout(),
+            .frmSpeed = frmSpeed()};
 }
 
 // The timers got their handlers when they were made; "Empty" has none, and releasing a key
 // does nothing, so neither is connected.
 void GameWindow::ConnectEvents() {
-    picShip.onKeyDown([this](const ui::KeyEvent& key) { ShipKeyDown(key); });
+    picShip.onKeyDown([this](const core::KeyEvent& key) { ShipKeyDown(key); });
     mnuReset.onChosen([this] { mnuReset_Click(); });
     mnuOne.onChosen([this] { mnuOne_Click(); });
     mnuTwo.onChosen([this] { mnuTwo_Click(); });
@@ -114,15 +107,16 @@ void GameWindow::DescribeForScreenReaders() {
     imgLaser.setAccessibleText({"Laser", "Your laser shot, climbing to the top of the field."});
     imgBang.setAccessibleText({"Explosion", "Where a bomb met the ship."});
     imgBang2.setAccessibleText({"Explosion", "Where a bomb met the ship."});
-    lblLose.setAccessibleText({"", "A bomb met the ship. Steer it back up with the Up arrow."});
+    lblLose.setAccessibleText({"", "A bomb met the ship. Steer it back up with the Up arrow.",
+                               ui::LiveRegion::Assertive});
     lblExplain.setAccessibleText({"", "The score beside it counts the bombs shot down."});
-    lblDisplay.setAccessibleText({"Score", "Bombs destroyed so far."});
+    lblDisplay.setAccessibleText({"Score", "Bombs destroyed so far.", ui::LiveRegion::Polite});
     for (ui::Sprite* building : {&img1, &img2, &img3, &img4, &img5, &img6}) {
         building->setAccessibleText({"Building", "A building of the city skyline."});
     }
-    mnuFile().setAccessibleText({"File", "Start a round of bombs, pause, reset or exit."});
-    mnuOptions().setAccessibleText({"Options", "The difficulty level."});
-    mnuHelp().setAccessibleText({"Help", "The introduction and the about box."});
+    mnuFile.setAccessibleText({"File", "Start a round of bombs, pause, reset or exit."});
+    mnuOptions.setAccessibleText({"Options", "The difficulty level."});
+    mnuHelp.setAccessibleText({"Help", "The introduction and the about box."});
 }
 
 void GameWindow::StartUp() {

@@ -8,21 +8,24 @@
 //   menu_commands.cpp    the menu items
 #pragma once
 
+#include "core/int16.h"
+#include "core/random.h"
 #include "core/timer.h"
 #include "game/constants.h"
+#include "game/game_view.h"
 #include "side_windows/about_window.h"
 #include "side_windows/difficulty_window.h"
 #include "side_windows/introduction_window.h"
 #include "ui/application.h"
 #include "ui/controls.h"
-#include "ui/int16.h"
 #include "ui/menu.h"
-#include "ui/random.h"
 #include "ui/window.h"
 
 #include <memory>
 
 namespace game {
+
+class MainWindowControls;
 
 class GameWindow {
   public:
@@ -34,9 +37,11 @@ class GameWindow {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
+    // The window first: every control below is made in it. Where each control stands and
+    // what is drawn above what is the layout's (field_layout.cpp), not this list's order.
     ui::Window frmMain;
 
-    // Windowless elements in drawing order, back to front; the ship is drawn above them all.
+    // Windowless elements; the ship is drawn above them all.
     ui::Sprite& imgBomb1;
     ui::Sprite& imgBomb2;
     ui::Sprite& imgBomb3;
@@ -54,16 +59,20 @@ class GameWindow {
     ui::Sprite& img2;
     ui::PictureBox& picShip;
 
-    // Timers, made in this order (ticks due at the same moment run in it).
-    core::Timer Timer1; // 75 ms, OneBombTick
-    core::Timer Timer2; // 75 ms, TwoBombTick
-    core::Timer Timer3; // 75 ms, ThreeBombTick
-    core::Timer Timer4; // 1200 ms, LaunchBomb2 (one-shot)
-    core::Timer Timer5; // 777 ms, LaunchBomb3 (one-shot)
-    core::Timer Timer6; // 100 ms, BlinkExplosion
-    core::Timer Timer8; // 50 ms, the laser's flight
+    // Timers, made in this order (ticks due at the same moment run in it); their intervals
+    // are in constants.h.
+    core::Timer Timer1; // OneBombTick
+    core::Timer Timer2; // TwoBombTick
+    core::Timer Timer3; // ThreeBombTick
+    core::Timer Timer4; // LaunchBomb2 (one-shot)
+    core::Timer Timer5; // LaunchBomb3 (one-shot)
+    core::Timer Timer6; // BlinkExplosion
+    core::Timer Timer8; // the laser's flight
 
-    // Menu items.
+    // The menus and their items.
+    ui::Menu& mnuFile;
+    ui::Menu& mnuOptions;
+    ui::Menu& mnuHelp;
     ui::MenuItem& mnuReset;
     ui::MenuItem& mnuOne;
     ui::MenuItem& mnuTwo;
@@ -76,30 +85,36 @@ class GameWindow {
     ui::MenuItem& mnuAbout;
 
     // Game state.
-    ui::Twips Bomb1Left = 0; // the Left last chosen for imgBomb1
-    ui::Twips Bomb2Left = 0;
-    ui::Twips Bomb3Left = 0;
-    ui::Int16 Score = 0;     // laser hits so far
-    ui::Int16 BombCount = 0; // bombs in the round last started from the menu
+    core::Twips Bomb1Left = 0; // the Left last chosen for imgBomb1
+    core::Twips Bomb2Left = 0;
+    core::Twips Bomb3Left = 0;
+    core::Int16 Score = 0;     // laser hits so far
+    core::Int16 BombCount = 0; // bombs in the round last started from the menu
 
     // The program-wide setting typed into the difficulty window.
     side_windows::Speed Speed;
 
     // The side windows' objects, made the first time their item is chosen; null before.
-    side_windows::IntroductionWindow* frmIntro() const { return frmIntro_.get(); }
-    side_windows::AboutWindow* frmAbout() const { return frmAbout_.get(); }
-    side_windows::DifficultyWindow* frmSpeed() const { return frmSpeed_.get(); }
+    side_windows::IntroductionWindow* frmIntro() { return frmIntro_.get(); }
+    side_windows::AboutWindow* frmAbout() { return frmAbout_.get(); }
+    side_windows::DifficultyWindow* frmSpeed() { return frmSpeed_.get(); }
+    const side_windows::IntroductionWindow* frmIntro() const { return frmIntro_.get(); }
+    const side_windows::AboutWindow* frmAbout() const { return frmAbout_.get(); }
+    const side_windows::DifficultyWindow* frmSpeed() const { return frmSpeed_.get(); }
+
+    // The state of play as it stands, to be read and not changed.
+    GameView view() const;
 
   private:
-    ui::Menu& mnuFile();
-    ui::Menu& mnuOptions();
-    ui::Menu& mnuHelp();
+    // Every control is asked of `controls` by its name, so the members' order in this header
+    // changes nothing.
+    GameWindow(ui::Application& application, MainWindowControls&& controls);
     void ConnectEvents();
     void DescribeForScreenReaders();
     void StartUp();
 
     // ship_and_laser.cpp
-    void ShipKeyDown(const ui::KeyEvent& key);
+    void ShipKeyDown(const core::KeyEvent& key);
     void FireLaser();
     void MoveShipRight();
     void MoveShipLeft();
@@ -121,7 +136,7 @@ class GameWindow {
     void LaunchBomb2();
     void LaunchBomb3();
     void FallBomb(ui::Sprite& bomb, const core::Timer* hold);
-    bool RespawnBomb(ui::Sprite& bomb, ui::Twips& field, const core::Timer* hold);
+    bool RespawnBomb(ui::Sprite& bomb, core::Twips& field, const core::Timer* hold);
     void SelectOneBombTick();
     void SelectTwoBombTick();
     void SelectThreeBombTick();
@@ -141,10 +156,10 @@ class GameWindow {
     void DrawBomb1Left();
 
     ui::Application& application_;
-    ui::Random random_;
-    std::unique_ptr<side_windows::IntroductionWindow> frmIntro_;
-    std::unique_ptr<side_windows::AboutWindow> frmAbout_;
-    std::unique_ptr<side_windows::DifficultyWindow> frmSpeed_;
+    core::Random random_;
+    side_windows::MadeOnFirstShow<side_windows::IntroductionWindow> frmIntro_;
+    side_windows::MadeOnFirstShow<side_windows::AboutWindow> frmAbout_;
+    side_windows::MadeOnFirstShow<side_windows::DifficultyWindow> frmSpeed_;
 };
 
 } // namespace game

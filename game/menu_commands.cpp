@@ -4,7 +4,6 @@
 // state of play before it acts.
 #include "game/game_window.h"
 
-#include <memory>
 #include <string>
 
 namespace game {
@@ -105,24 +104,15 @@ void GameWindow::mnuExit_Click() {
 
 // Each side window's object is made the first time its item is chosen and kept to the end.
 void GameWindow::mnuSpeed_Click() {
-    if (!frmSpeed_) {
-        frmSpeed_ = std::make_unique<side_windows::DifficultyWindow>(Speed);
-    }
-    frmSpeed_->Show();
+    frmSpeed_.Show();
 }
 
 void GameWindow::mnuIntro_Click() {
-    if (!frmIntro_) {
-        frmIntro_ = std::make_unique<side_windows::IntroductionWindow>(application_.scheduler());
-    }
-    frmIntro_->Show();
+    frmIntro_.Show();
 }
 
 void GameWindow::mnuAbout_Click() {
-    if (!frmAbout_) {
-        frmAbout_ = std::make_unique<side_windows::AboutWindow>();
-    }
-    frmAbout_->Show();
+    frmAbout_.Show();
 }
 
 } // namespace game

@@ -2,26 +2,27 @@
 // The player's side: the arrow keys move the ship a step at a time inside its bounds, and
 // the space bar fires the one laser shot, which then climbs on Timer8 until it leaves the
 // top of the field.
+#include "core/keys.h"
 #include "game/game_window.h"
 
 namespace game {
 
 // Only the key code counts: Shift, Ctrl and Alt change nothing.
-void GameWindow::ShipKeyDown(const ui::KeyEvent& key) {
+void GameWindow::ShipKeyDown(const core::KeyEvent& key) {
     switch (key.keyCode) {
-    case KeySpace:
+    case core::KeySpace:
         FireLaser();
         break;
-    case KeyLeft:
+    case core::KeyLeft:
         MoveShipLeft();
         break;
-    case KeyUp:
+    case core::KeyUp:
         MoveShipUp();
         break;
-    case KeyRight:
+    case core::KeyRight:
         MoveShipRight();
         break;
-    case KeyDown:
+    case core::KeyDown:
         MoveShipDown();
         break;
     default:

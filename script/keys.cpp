@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "script/keys.h"
 
+#include "core/keys.h"
+
 #include "script/script.h"
 #include "script/words.h"
 
+#include <algorithm>
 #include <array>
-#include <utility>
 
 namespace script {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 8> KeyNames = {{
-    {"Space", 32},
-    {"Left", 37},
-    {"Up", 38},
-    {"Right", 39},
-    {"Down", 40},
-    {"Enter", 13},
-    {"Escape", 27},
-    {"Tab", 9},
-}};
+// The keys a script may name, in any case; their codes are the key table's.
+constexpr std::array<std::string_view, 8> ScriptKeyNames = {
+    "Space", "Left", "Up", "Right", "Down", "Enter", "Escape", "Tab",
+};
+static_assert(std::ranges::all_of(ScriptKeyNames,
+                                  [](std::string_view name) {
+                                      return core::namedKeyCode(name) != 0;
+                                  }),
+              "every key a script may name is in the key table");
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -44,15 +45,15 @@ int parseKeyCode(std::string_view name) {
     if (name.size() == 1 && isLetter(name[0])) {
         return name[0] >= 'a' ? name[0] - 'a' + 'A' : name[0]; // the letter's key code
     }
-    for (const auto& [keyName, keyCode] : KeyNames) {
+    for (std::string_view keyName : ScriptKeyNames) {
         if (equalsIgnoringCase(name, keyName)) {
-            return keyCode;
+            return core::namedKeyCode(keyName);
         }
     }
     throw ScriptError("unknown key " + quoted(name));
 }
 
-void applyModifier(ui::KeyEvent& key, std::string_view modifier) {
+void applyModifier(core::KeyEvent& key, std::string_view modifier) {
     if (equalsIgnoringCase(modifier, "shift")) {
         key.shift = true;
     } else if (equalsIgnoringCase(modifier, "ctrl")) {
@@ -66,7 +67,7 @@ void applyModifier(ui::KeyEvent& key, std::string_view modifier) {
 
 } // namespace
 
-std::optional<std::string> keyName(const ui::KeyEvent& key) {
+std::optional<std::string> keyName(const core::KeyEvent& key) {
     if (key.keyCode < 1 || key.keyCode > 254) {
         return std::nullopt;
     }
@@ -78,8 +79,8 @@ std::optional<std::string> keyName(const ui::KeyEvent& key) {
     if ((code >= 'A' && code <= 'Z') || isDigit(code)) {
         return name + code;
     }
-    for (const auto& [word, keyCode] : KeyNames) {
-        if (keyCode == key.keyCode) {
+    for (std::string_view word : ScriptKeyNames) {
+        if (core::namedKeyCode(word) == key.keyCode) {
             return name + std::string(word);
         }
     }
@@ -88,8 +89,8 @@ std::optional<std::string> keyName(const ui::KeyEvent& key) {
     return name + (number.size() == 1 ? "0" + number : number);
 }
 
-ui::KeyEvent parseKey(std::string_view text) {
-    ui::KeyEvent key;
+core::KeyEvent parseKey(std::string_view text) {
+    core::KeyEvent key;
     // Each modifier is looked at once where it stands: time linear in the line.
     for (auto plus = text.find('+'); plus != std::string_view::npos; plus = text.find('+')) {
         applyModifier(key, text.substr(0, plus));

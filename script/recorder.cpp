@@ -18,9 +18,9 @@ namespace {
 
 // The name a script gives the control, while its window is built.
 template <typename Kind>
-std::optional<std::string_view> controlName(const game::GameWindow& game, const Kind& control) {
+std::optional<std::string_view> controlName(game::GameWindow& game, const Kind& control) {
     for (const ControlEntry& entry : controls()) {
-        if (!entry.window.built(game)) {
+        if (!entry.window.built(game.view())) {
             continue;
         }
         const Control found = entry.find(game);
@@ -31,7 +31,7 @@ std::optional<std::string_view> controlName(const game::GameWindow& game, const 
     return std::nullopt;
 }
 
-std::optional<std::string_view> windowName(const game::GameWindow& game, const ui::Window& window) {
+std::optional<std::string_view> windowName(const game::GameView& game, const ui::Window& window) {
     for (const WindowEntry& entry : windows()) {
         if (entry.made(game) && entry.built(game) == &window) {
             return entry.name;
@@ -73,14 +73,14 @@ bool lineKeeps(const std::string& text) {
 // the choice made in it is written as its `menu` line, so leaving these out loses nothing.
 constexpr int ShiftKey = 16, CtrlKey = 17, AltKey = 18, MenuKey = 121;
 
-bool replaysAsPlayed(const ui::KeyEvent& key) {
+bool replaysAsPlayed(const core::KeyEvent& key) {
     return key.keyCode != ShiftKey && key.keyCode != CtrlKey && key.keyCode != AltKey &&
            key.keyCode != MenuKey;
 }
 
 } // namespace
 
-Recorder::Recorder(ui::Application& application, const game::GameWindow& game,
+Recorder::Recorder(ui::Application& application, game::GameWindow& game,
                    std::unique_ptr<RecordingFile> file, std::string path)
     : application_(application), game_(game), file_(std::move(file)), path_(std::move(path)) {
     application_.watchInputs(this);
@@ -94,7 +94,7 @@ std::string Recorder::firstLine(std::string_view version) {
     return std::string(RecordingMark) + std::string(version);
 }
 
-bool Recorder::keyDown(const ui::PictureBox& box, const ui::KeyEvent& key, std::int64_t stampMs) {
+bool Recorder::keyDown(const ui::PictureBox& box, const core::KeyEvent& key, std::int64_t stampMs) {
     const std::optional<std::string> name = keyName(key);
     const bool kept = &box == &game_.picShip && name && replaysAsPlayed(key);
     heard(stampMs, kept ? std::optional("key " + *name) : std::nullopt);
@@ -112,7 +112,7 @@ bool Recorder::buttonPressed(const ui::PushButton& button, std::int64_t stampMs)
 }
 
 bool Recorder::closeBoxPressed(const ui::Window& window, std::int64_t stampMs) {
-    heard(stampMs, lineFor("close", windowName(game_, window)));
+    heard(stampMs, lineFor("close", windowName(game_.view(), window)));
     return true;
 }
 
@@ -173,7 +173,7 @@ void Recorder::writeWaitTo(std::int64_t stampMs) {
 
 void Recorder::writeStateBlock(std::int64_t stampMs) {
     std::ostringstream block;
-    dumpState(block, game_, stampMs);
+    dumpState(block, game_.view(), stampMs);
     std::string line;
     for (std::istringstream lines(block.str()); std::getline(lines, line);) {
         if (!line.empty()) {

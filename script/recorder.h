@@ -33,7 +33,7 @@ class Recorder final : public ui::InputWatcher {
   public:
     // Hears the game's inputs from now on and writes them to `file` (at `path`, named in a
     // message should a write fail).
-    Recorder(ui::Application& application, const game::GameWindow& game,
+    Recorder(ui::Application& application, game::GameWindow& game,
              std::unique_ptr<RecordingFile> file, std::string path);
     ~Recorder() override;
     Recorder(const Recorder&) = delete;
@@ -43,7 +43,8 @@ class Recorder final : public ui::InputWatcher {
     static std::string firstLine(std::string_view version);
 
   private:
-    bool keyDown(const ui::PictureBox& box, const ui::KeyEvent& key, std::int64_t stampMs) override;
+    bool keyDown(const ui::PictureBox& box, const core::KeyEvent& key,
+                 std::int64_t stampMs) override;
     bool menuChosen(const ui::MenuItem& item, bool byShortcut, std::int64_t stampMs) override;
     bool buttonPressed(const ui::PushButton& button, std::int64_t stampMs) override;
     bool closeBoxPressed(const ui::Window& window, std::int64_t stampMs) override;
@@ -58,7 +59,7 @@ class Recorder final : public ui::InputWatcher {
     void write(std::string_view line);
 
     ui::Application& application_;
-    const game::GameWindow& game_;
+    game::GameWindow& game_;              // read only, through its view and the script's roster
     std::unique_ptr<RecordingFile> file_; // null once the recording has ended
     std::string path_;
     bool inInput_ = false;

@@ -60,7 +60,8 @@ std::unique_ptr<Replay> Replay::load(const std::string& path, std::string& why) 
     };
     try {
         while (source.nextLine(line)) {
-            if (source.lineNumber() == 1 && !trimBlanks(line).starts_with(RecordingMark)) {
+            if (source.lineNumber() == 1 &&
+                !trimSpacesTabsReturns(line).starts_with(RecordingMark)) {
                 throw ScriptError("not a recording of drovana");
             }
             const Command command = readCommand(line);
@@ -80,6 +81,8 @@ std::unique_ptr<Replay> Replay::load(const std::string& path, std::string& why) 
         return refuse(source.lineNumber(), error.what());
     } catch (const ReadError& error) {
         return refuse(source.lineNumber() + 1, std::string("cannot read it: ") + error.what());
+    } catch (const LineTooLong& error) {
+        return refuse(source.lineNumber() + 1, error.what());
     }
     if (source.lineNumber() == 0) {
         return refuse(1, "not a recording of drovana");
@@ -141,7 +144,7 @@ void Replay::finish() {
     application_->scheduler().stop();
 }
 
-bool Replay::keyDown(const ui::PictureBox&, const ui::KeyEvent&, std::int64_t) {
+bool Replay::keyDown(const ui::PictureBox&, const core::KeyEvent&, std::int64_t) {
     return playing_;
 }
 

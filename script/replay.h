@@ -54,7 +54,7 @@ class Replay final : public ui::InputWatcher {
     void playDueSteps();
     void finish();
 
-    bool keyDown(const ui::PictureBox&, const ui::KeyEvent&, std::int64_t) override;
+    bool keyDown(const ui::PictureBox&, const core::KeyEvent&, std::int64_t) override;
     bool menuChosen(const ui::MenuItem& item, bool byShortcut, std::int64_t) override;
     bool buttonPressed(const ui::PushButton&, std::int64_t) override;
     bool closeBoxPressed(const ui::Window& window, std::int64_t) override;

@@ -11,34 +11,64 @@ namespace script {
 
 namespace {
 
+using game::GameView;
 using game::GameWindow;
-using side_windows::AboutWindow;
-using side_windows::DifficultyWindow;
-using side_windows::IntroductionWindow;
 
-// A side window: Object is the game window's accessor of its object, Frame the member of
-// its built window that is the window itself.
-template <auto Object, auto Frame>
-constexpr WindowEntry sideWindow(std::string_view name,
-                                 void (*dump)(std::ostream&, const GameWindow&)) {
-    return {name, [](const GameWindow& game) { return (game.*Object)() != nullptr; },
-            [](const GameWindow& game) -> const ui::Window* {
-                const auto* object = (game.*Object)();
-                const auto* built = object ? object->built() : nullptr;
-                return built ? &(built->*Frame) : nullptr;
-            },
-            [](GameWindow& game) { (game.*Object)()->pressCloseBox(); }, dump};
+// The visible window of a side window's object, while it is built.
+template <typename Object, typename Frame>
+const ui::Window* builtFrame(const Object* object, Frame frame) {
+    const auto* form = object ? object->built() : nullptr;
+    return form ? &frame(*form) : nullptr;
+}
+
+bool mainMade(const GameView&) {
+    return true;
+}
+const ui::Window* mainBuilt(const GameView& game) {
+    return &game.frmMain;
+}
+void mainClose(GameWindow& game) {
+    game.frmMain.pressCloseBox();
+}
+
+bool introMade(const GameView& game) {
+    return game.frmIntro != nullptr;
+}
+const ui::Window* introBuilt(const GameView& game) {
+    return builtFrame(
+        game.frmIntro, [](const auto& form) -> auto& { return form.frmIntro; });
+}
+void introClose(GameWindow& game) {
+    game.frmIntro()->pressCloseBox();
+}
+
+bool aboutMade(const GameView& game) {
+    return game.frmAbout != nullptr;
+}
+const ui::Window* aboutBuilt(const GameView& game) {
+    return builtFrame(
+        game.frmAbout, [](const auto& form) -> auto& { return form.frmAbout; });
+}
+void aboutClose(GameWindow& game) {
+    game.frmAbout()->pressCloseBox();
+}
+
+bool speedMade(const GameView& game) {
+    return game.frmSpeed != nullptr;
+}
+const ui::Window* speedBuilt(const GameView& game) {
+    return builtFrame(
+        game.frmSpeed, [](const auto& form) -> auto& { return form.frmSpeed; });
+}
+void speedClose(GameWindow& game) {
+    game.frmSpeed()->pressCloseBox();
 }
 
 const WindowEntry Windows[] = {
-    {"frmMain", [](const GameWindow&) { return true; },
-     [](const GameWindow& game) -> const ui::Window* { return &game.frmMain; },
-     [](GameWindow& game) { game.frmMain.pressCloseBox(); }, dumpGameWindow},
-    sideWindow<&GameWindow::frmIntro, &side_windows::IntroductionForm::frmIntro>("frmIntro",
-                                                                                 dumpIntroduction),
-    sideWindow<&GameWindow::frmAbout, &side_windows::AboutForm::frmAbout>("frmAbout", dumpAbout),
-    sideWindow<&GameWindow::frmSpeed, &side_windows::DifficultyForm::frmSpeed>("frmSpeed",
-                                                                               dumpDifficulty),
+    {"frmMain", mainMade, mainBuilt, mainClose, dumpGameWindow},
+    {"frmIntro", introMade, introBuilt, introClose, dumpIntroduction},
+    {"frmAbout", aboutMade, aboutBuilt, aboutClose, dumpAbout},
+    {"frmSpeed", speedMade, speedBuilt, speedClose, dumpDifficulty},
 };
 
 template <typename Entry>
@@ -53,19 +83,21 @@ const Entry* findByName(std::span<const Entry> entries, std::string_view name) {
 const WindowEntry& AboutEntry = *findByName<WindowEntry>(Windows, "frmAbout");
 const WindowEntry& SpeedEntry = *findByName<WindowEntry>(Windows, "frmSpeed");
 
-// A control of a side window's built window: Object is the game window's accessor of the
-// window's object, Find picks the control from the built window.
-template <auto Object, auto Find> Control inBuilt(const GameWindow& game) {
-    return Find(*(game.*Object)()->built());
+// The controls of the side windows' built windows.
+Control aboutOk(GameWindow& game) {
+    return &game.frmAbout()->built()->cmdOk;
+}
+Control speedOk(GameWindow& game) {
+    return &game.frmSpeed()->built()->Command1;
+}
+Control speedText(GameWindow& game) {
+    return &game.frmSpeed()->built()->txtSpeed;
 }
 
 const ControlEntry Controls[] = {
-    {"frmAbout.cmdOk", AboutEntry,
-     inBuilt<&GameWindow::frmAbout, [](const auto& w) -> Control { return &w.cmdOk; }>},
-    {"frmSpeed.Command1", SpeedEntry,
-     inBuilt<&GameWindow::frmSpeed, [](const auto& w) -> Control { return &w.Command1; }>},
-    {"frmSpeed.txtSpeed", SpeedEntry,
-     inBuilt<&GameWindow::frmSpeed, [](const auto& w) -> Control { return &w.txtSpeed; }>},
+    {"frmAbout.cmdOk", AboutEntry, aboutOk},
+    {"frmSpeed.Command1", SpeedEntry, speedOk},
+    {"frmSpeed.txtSpeed", SpeedEntry, speedText},
 };
 
 } // namespace

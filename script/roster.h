@@ -11,7 +11,8 @@
 
 namespace game {
 class GameWindow;
-}
+struct GameView;
+} // namespace game
 namespace ui {
 class PushButton;
 class TextBox;
@@ -23,13 +24,13 @@ namespace script {
 struct WindowEntry {
     std::string_view name;
     // Whether the window's object exists (frmMain always does).
-    bool (*made)(const game::GameWindow& game);
+    bool (*made)(const game::GameView& game);
     // The visible window while it is built (shown or hidden), else null.
-    const ui::Window* (*built)(const game::GameWindow& game);
+    const ui::Window* (*built)(const game::GameView& game);
     // Its close box; only for a window whose object exists.
     void (*pressCloseBox)(game::GameWindow& game);
     // Its lines of the state block; only for a window whose object exists.
-    void (*dump)(std::ostream& out, const game::GameWindow& game);
+    void (*dump)(std::ostream& out, const game::GameView& game);
 };
 
 using Control = std::variant<ui::PushButton*, ui::TextBox*>;
@@ -37,8 +38,8 @@ using Control = std::variant<ui::PushButton*, ui::TextBox*>;
 struct ControlEntry {
     std::string_view name; // WINDOW.CONTROL
     const WindowEntry& window;
-    // The control in its window; only while that window is built.
-    Control (*find)(const game::GameWindow& game);
+    // The control in its window, to be driven; only while that window is built.
+    Control (*find)(game::GameWindow& game);
 };
 
 // In the order of the state block: frmMain, then the side windows.

@@ -22,7 +22,7 @@ namespace {
 // The one word a command takes: an error when there is none, or more than one.
 std::string_view onlyWord(std::string_view argument, std::string_view command,
                           std::string_view what) {
-    const std::string_view word = trimBlanks(argument);
+    const std::string_view word = trimSpacesTabsReturns(argument);
     if (word.empty()) {
         throw ScriptError(std::string(command) + " needs " + std::string(what));
     }
@@ -50,9 +50,9 @@ const ControlEntry& namedControl(std::string_view name, const char* kindName) {
 
 // The control of that name, of the expected kind, in its built window.
 template <typename Kind>
-Kind& builtControl(const game::GameWindow& game, std::string_view name, const char* kindName) {
+Kind& builtControl(game::GameWindow& game, std::string_view name, const char* kindName) {
     const ControlEntry& entry = namedControl(name, kindName);
-    if (!entry.window.built(game)) {
+    if (!entry.window.built(game.view())) {
         throw ScriptError(std::string(entry.window.name) + " is not built");
     }
     const Control found = entry.find(game);
@@ -90,7 +90,7 @@ Command waitCommand(std::string_view argument) {
 }
 
 Command shotCommand(std::string_view argument) {
-    const auto [name, path] = splitWord(trimBlanks(argument));
+    const auto [name, path] = splitWord(trimSpacesTabsReturns(argument));
     namedWindow(name);
     return commandOf(Command::Kind::Shot, name, path);
 }
@@ -101,7 +101,7 @@ Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostrea
     : application_(application), game_(game), out_(out) {}
 
 Command readCommand(std::string_view line) {
-    line = trimBlanks(line);
+    line = trimSpacesTabsReturns(line);
     if (line.empty() || line.front() == '#') {
         return {};
     }
@@ -135,8 +135,9 @@ Command readCommand(std::string_view line) {
         return commandOf(Kind::Close, name);
     }
     if (command == "dump") {
-        if (!trimBlanks(argument).empty()) {
-            throw ScriptError("dump takes nothing after it, not " + quoted(trimBlanks(argument)));
+        if (!trimSpacesTabsReturns(argument).empty()) {
+            throw ScriptError("dump takes nothing after it, not " +
+                              quoted(trimSpacesTabsReturns(argument)));
         }
         return commandOf(Kind::Dump);
     }
@@ -149,7 +150,8 @@ Command readCommand(std::string_view line) {
 int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who) {
     std::string line;
     try {
-        while (script.nextLine(line)) {
+        // Output that can no longer be written stops the script: the caller reports it.
+        while (out_ && script.nextLine(line)) {
             const bool goesOn = carryOut(readCommand(line));
             application_.processPendingEvents();
             if (!goesOn) {
@@ -159,14 +161,23 @@ int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who
         }
         return 0;
     } catch (const ScriptError& error) {
-        out_.flush();
-        errors << who << ": line " << script.lineNumber() << ": " << error.what() << '\n';
+        report(errors, who, script.lineNumber(), error.what());
     } catch (const ReadError& error) {
-        out_.flush();
-        errors << who << ": line " << script.lineNumber() + 1
-               << ": cannot read the script: " << error.what() << '\n';
+        report(errors, who, script.lineNumber() + 1,
+               std::string("cannot read the script: ") + error.what());
+    } catch (const LineTooLong& error) {
+        report(errors, who, script.lineNumber() + 1, error.what());
     }
     return 2;
+}
+
+// What was printed goes out before the error; when it could not, that failure is the one
+// the caller reports.
+void Runner::report(std::ostream& errors, std::string_view who, std::uint64_t line,
+                    const std::string& what) {
+    if (out_.flush()) {
+        errors << who << ": line " << line << ": " << what << '\n';
+    }
 }
 
 bool Runner::carryOut(const Command& command) {
@@ -245,7 +256,7 @@ void Runner::text(const Command& command) {
 
 void Runner::close(const Command& command) {
     const WindowEntry& window = namedWindow(command.name);
-    if (!window.made(game_)) {
+    if (!window.made(game_.view())) {
         throw ScriptError(std::string(window.name) + " was never made");
     }
     window.pressCloseBox(game_);
@@ -253,13 +264,13 @@ void Runner::close(const Command& command) {
 
 // Flushed, so that a program that goes on (a replay in the window) shows it at once.
 void Runner::dump() {
-    dumpState(out_, game_, application_.scheduler().nowMs());
+    dumpState(out_, game_.view(), application_.scheduler().nowMs());
     out_.flush();
 }
 
 void Runner::shot(const Command& command) {
     const WindowEntry& window = namedWindow(command.name);
-    const ui::Window* built = window.built(game_);
+    const ui::Window* built = window.built(game_.view());
     if (!built) {
         throw ScriptError(std::string(window.name) + " is not built");
     }

@@ -3,7 +3,7 @@
 // the game, and carried out against the real game window.
 #pragma once
 
-#include "ui/controls.h"
+#include "core/keys.h"
 
 #include <cstdint>
 #include <ostream>
@@ -34,7 +34,7 @@ struct Command {
     Kind kind = Kind::Nothing; // Nothing: an empty line or a comment
     std::string name;          // the window or WINDOW.CONTROL; the caption of `menu`
     std::string text;          // the text of `type` and `text`; the path of `shot`
-    ui::KeyEvent key;          // `key`
+    core::KeyEvent key;        // `key`
     std::int64_t ms = 0;       // `wait`
 };
 
@@ -48,7 +48,8 @@ class Runner {
     Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);
 
     // Runs every line; returns the exit status (0, or 2 after one line on `errors` that
-    // begins with `who`, the program's name).
+    // begins with `who`, the program's name). Stops early, leaving the report to the
+    // caller, once `out` has failed.
     int run(ScriptSource& script, std::ostream& errors, std::string_view who = "drovana-script");
 
     // Carries out one command at the current game time; `wait` moves the virtual clock.
@@ -57,6 +58,8 @@ class Runner {
     bool carryOut(const Command& command);
 
   private:
+    void report(std::ostream& errors, std::string_view who, std::uint64_t line,
+                const std::string& what);
     void key(const Command& command);
     void menu(const Command& command);
     void wait(const Command& command);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "script/script_source.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,11 +35,18 @@ int openScriptFile(const char* path, std::string& why) {
     return fd;
 }
 
-// Reads one more chunk into the buffer; false at the end of the script.
+// Reads one more chunk into the buffer; false at the end of the script. Called only while
+// the buffer from start_ holds no newline, so all of it belongs to the line being read.
 bool ScriptSource::fill() {
+    const std::size_t pending = buffer_.size() - start_;
+    if (pending > MaxLineBytes) {
+        throw LineTooLong("the line is longer than " + std::to_string(MaxLineBytes) +
+                          " bytes, the most a script line may have");
+    }
     std::array<char, ChunkBytes> chunk;
+    const std::size_t wanted = std::min(chunk.size(), MaxLineBytes + 1 - pending);
     for (;;) {
-        const ssize_t got = read(fd_, chunk.data(), chunk.size());
+        const ssize_t got = read(fd_, chunk.data(), wanted);
         if (got > 0) {
             buffer_.append(chunk.data(), std::size_t(got));
             return true;

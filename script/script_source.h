@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The lines of a script, read from a file descriptor: a byte-order mark at the start is
-// skipped, a read error is an error rather than the end, and lines are counted without
-// limit.
+// skipped, a read error is an error rather than the end, a line has a bounded length, and
+// lines are counted without limit.
 #pragma once
 
 #include <cstdint>
@@ -16,17 +16,28 @@ class ReadError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A line longer than ScriptSource::MaxLineBytes: the script is read no further.
+class LineTooLong : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The script file opened for reading (a folder is refused); -1, with the reason in `why`,
 // when it cannot be read.
 int openScriptFile(const char* path, std::string& why);
 
 class ScriptSource {
   public:
+    // Far above any real command, and small enough that an endless line (/dev/zero) is
+    // refused at once.
+    static constexpr std::size_t MaxLineBytes = 1024 * 1024;
+
     // Reads from the descriptor, which stays open and belongs to the caller.
     explicit ScriptSource(int fd) : fd_(fd) {}
 
     // The next line without its newline; false once the script has ended. Throws
-    // ReadError, naming the cause, when the script cannot be read.
+    // ReadError, naming the cause, when the script cannot be read, and LineTooLong once the
+    // line passes MaxLineBytes, having read at most one byte beyond it.
     bool nextLine(std::string& line);
 
     // The number of the line last given, from 1.

@@ -3,7 +3,7 @@
 
 #include "script/roster.h"
 
-#include "game/game_window.h"
+#include "game/game_view.h"
 
 #include <array>
 #include <charconv>
@@ -44,7 +44,7 @@ void dumpTimer(std::ostream& out, const char* name, const core::Timer& timer) {
 
 } // namespace
 
-void dumpGameWindow(std::ostream& out, const game::GameWindow& g) {
+void dumpGameWindow(std::ostream& out, const game::GameView& g) {
     dumpSprite(out, "picShip", g.picShip);
     dumpSprite(out, "imgBomb1", g.imgBomb1);
     dumpSprite(out, "imgBomb2", g.imgBomb2);
@@ -70,8 +70,8 @@ void dumpGameWindow(std::ostream& out, const game::GameWindow& g) {
     out << "Bomb3Left " << formatTwips(g.Bomb3Left) << '\n';
 }
 
-void dumpIntroduction(std::ostream& out, const game::GameWindow& game) {
-    const side_windows::IntroductionWindow& intro = *game.frmIntro();
+void dumpIntroduction(std::ostream& out, const game::GameView& game) {
+    const side_windows::IntroductionWindow& intro = *game.frmIntro;
     out << "frmIntro.Visible " << flag(intro.visible()) << '\n';
     out << "frmIntro.TalkIndex " << intro.TalkIndex << '\n';
     if (const auto* built = intro.built()) {
@@ -83,13 +83,13 @@ void dumpIntroduction(std::ostream& out, const game::GameWindow& game) {
     }
 }
 
-void dumpAbout(std::ostream& out, const game::GameWindow& game) {
-    const side_windows::AboutWindow& about = *game.frmAbout();
+void dumpAbout(std::ostream& out, const game::GameView& game) {
+    const side_windows::AboutWindow& about = *game.frmAbout;
     out << "frmAbout.Visible " << flag(about.visible()) << '\n';
 }
 
-void dumpDifficulty(std::ostream& out, const game::GameWindow& game) {
-    const side_windows::DifficultyWindow& speed = *game.frmSpeed();
+void dumpDifficulty(std::ostream& out, const game::GameView& game) {
+    const side_windows::DifficultyWindow& speed = *game.frmSpeed;
     const side_windows::Speed& setting = game.Speed;
     out << "frmSpeed.Visible " << flag(speed.visible()) << '\n';
     if (const auto* built = speed.built()) {
@@ -98,7 +98,7 @@ void dumpDifficulty(std::ostream& out, const game::GameWindow& game) {
     out << "Speed.DifficultyLevel " << setting.DifficultyLevel << '\n';
 }
 
-void dumpState(std::ostream& out, const game::GameWindow& game, std::int64_t timeMs) {
+void dumpState(std::ostream& out, const game::GameView& game, std::int64_t timeMs) {
     out << "time " << timeMs << '\n';
     for (const WindowEntry& window : windows()) {
         if (window.made(game)) {

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace game {
-class GameWindow;
+struct GameView;
 }
 
 namespace script {
@@ -18,12 +18,12 @@ std::string formatTwips(float value);
 std::string quoteText(const std::string& text);
 
 // Prints the state block: the time, then each window's lines.
-void dumpState(std::ostream& out, const game::GameWindow& game, std::int64_t timeMs);
+void dumpState(std::ostream& out, const game::GameView& game, std::int64_t timeMs);
 
 // The lines of one window, for a window whose object exists.
-void dumpGameWindow(std::ostream& out, const game::GameWindow& game);
-void dumpIntroduction(std::ostream& out, const game::GameWindow& game);
-void dumpAbout(std::ostream& out, const game::GameWindow& game);
-void dumpDifficulty(std::ostream& out, const game::GameWindow& game);
+void dumpGameWindow(std::ostream& out, const game::GameView& game);
+void dumpIntroduction(std::ostream& out, const game::GameView& game);
+void dumpAbout(std::ostream& out, const game::GameView& game);
+void dumpDifficulty(std::ostream& out, const game::GameView& game);
 
 } // namespace script

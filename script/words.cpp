@@ -2,6 +2,7 @@
 #include "script/words.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace script {
 
@@ -45,9 +46,55 @@ void appendEscaped(std::string& out, char c) {
     }
 }
 
+// Characters a terminal draws as nothing or that turn the text around it: C1 controls, the
+// soft hyphen, zero-width spaces and joiners, direction marks, embeddings, overrides and
+// isolates, line and paragraph separators, the byte-order mark, interlinear annotations
+// and tags. In a message they would make a wrong word look right.
+bool isInvisible(char32_t c) {
+    struct Range {
+        char32_t first, last;
+    };
+    static constexpr Range Ranges[] = {
+        {0x0080, 0x009F}, {0x00AD, 0x00AD},   {0x061C, 0x061C},   {0x180E, 0x180E},
+        {0x200B, 0x200F}, {0x2028, 0x202E},   {0x2060, 0x206F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB}, {0x1D173, 0x1D17A}, {0xE0000, 0xE007F},
+    };
+    for (const Range& range : Ranges) {
+        if (c >= range.first && c <= range.last) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The UTF-8 character that begins the text, and its length in bytes; length 0 when the
+// text does not begin with a well-formed multi-byte character.
+std::pair<char32_t, std::size_t> leadingCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() < length) {
+        return {0, 0};
+    }
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    return {c, length};
+}
+
+void appendCodePoint(std::string& out, char32_t c) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "\\u{%x}", unsigned(c));
+    out += digits;
+}
+
 } // namespace
 
-std::string_view trimBlanks(std::string_view text) {
+std::string_view trimSpacesTabsReturns(std::string_view text) {
     const auto first = text.find_first_not_of(Blanks);
     if (first == std::string_view::npos) {
         return {};
@@ -91,8 +138,16 @@ bool parseWhole(std::string_view text, long long& value) {
 std::string quoted(std::string_view text) {
     const std::size_t cut = cutPoint(text, QuotedBytes);
     std::string out = "\"";
-    for (char c : text.substr(0, cut)) {
-        appendEscaped(out, c);
+    const std::string_view shown = text.substr(0, cut);
+    for (std::size_t i = 0; i < shown.size();) {
+        const auto [c, length] = leadingCharacter(shown.substr(i));
+        if (length > 0 && isInvisible(c)) {
+            appendCodePoint(out, c);
+            i += length;
+        } else {
+            appendEscaped(out, shown[i]);
+            ++i;
+        }
     }
     out += '"';
     if (cut < text.size()) {

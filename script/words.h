@@ -10,7 +10,7 @@
 namespace script {
 
 // The text without the blanks (spaces, tabs, carriage returns) around it.
-std::string_view trimBlanks(std::string_view text);
+std::string_view trimSpacesTabsReturns(std::string_view text);
 
 // "word rest of line" split at the first space; the rest is empty without one.
 std::pair<std::string_view, std::string_view> splitWord(std::string_view text);
@@ -26,7 +26,9 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 bool parseWhole(std::string_view text, long long& value);
 
 // The text in double quotes for an error message: at most a bounded part of it, with
-// quotes, backslashes and control bytes (a NUL included) written as escapes.
+// quotes, backslashes and control bytes (a NUL included) written as escapes, and characters
+// that show as nothing or turn the text around (a byte-order mark, direction overrides)
+// written as \u{...}.
 std::string quoted(std::string_view text);
 
 } // namespace script

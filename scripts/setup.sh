@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages Drovana needs, skipping those already installed:
 #
-#     scripts/setup.sh run    what building and running the game needs (make run)
-#     scripts/setup.sh        that, and what the tests, benchmarks and package need (make test)
+#     scripts/setup.sh run      what building and running the game needs (make run)
+#     scripts/setup.sh package  that, and what building its Debian package needs (make package)
+#     scripts/setup.sh          all of those, and what the tests and benchmarks need (make test)
 set -euo pipefail
 
 # Building and running the game: a compiler, CMake, Qt with the platform for Wayland
@@ -13,23 +14,29 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-wayland
     fonts-liberation fonts-dejavu-core
 )
-# The tests, the benchmarks and the package: X servers and a Wayland compositor to run the
-# real program on, the accessibility bus a screen reader reads, the desktop's validators
-# and Debian's packaging tools.
+# The Debian package: CPack's generator finds the program's libraries with `file` and
+# computes the dependencies with dpkg-shlibdeps.
+package_packages=(
+    dpkg-dev file
+)
+# The tests and the benchmarks: X servers and a Wayland compositor to run the real program
+# on, the accessibility bus a screen reader reads, the desktop's validators and the
+# package's checker.
 test_packages=(
     libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev libxtst-dev libsm-dev libice-dev qt6ct
     weston openbox
     at-spi2-core python3-pyatspi dbus-daemon
-    desktop-file-utils appstream lintian dpkg-dev file devscripts
+    desktop-file-utils appstream lintian devscripts
     locales-all
 )
 
 case "${1:-test}" in
 run) packages=("${run_packages[@]}") ;;
-test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh [run|test]" >&2
+    echo "usage: scripts/setup.sh [run|package|test]" >&2
     exit 2
     ;;
 esac

@@ -22,8 +22,8 @@ ui::WindowLayout SpeedLayout() {
 }
 
 // The emblem stands at its natural size, 102 x 104 pixels, in both top corners.
-constexpr ui::Box Image1Box = {0, 0, 1530, 1560};
-constexpr ui::Box Image2Box = {3120, 0, 1530, 1560};
+constexpr core::Box Image1Box = {0, 0, 1530, 1560};
+constexpr core::Box Image2Box = {3120, 0, 1530, 1560};
 
 // The invitation as the window shows it, "leve" without its last letter.
 ui::LabelLayout HardLayout() {
@@ -35,7 +35,7 @@ ui::LabelLayout HardLayout() {
             .align = ui::Align::Centre};
 }
 
-constexpr ui::Box TxtSpeedBox = {1800, 1920, 735, 285};
+constexpr core::Box TxtSpeedBox = {1800, 1920, 735, 285};
 
 ui::ButtonLayout Command1Layout() {
     return {.box = {1080, 2280, 2175, 1575},
@@ -48,7 +48,8 @@ constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+// Spaces and tabs around the number are allowed; nothing else is a blank here.
+std::string_view TrimSpacesAndTabs(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
     }
@@ -73,15 +74,15 @@ std::string_view DropPlusSign(std::string_view text) {
 
 } // namespace
 
-std::optional<ui::Int16> ParseDifficultyLevel(std::string_view text) {
-    const std::string_view number = DropPlusSign(TrimBlanks(text));
+std::optional<core::Int16> ParseDifficultyLevel(std::string_view text) {
+    const std::string_view number = DropPlusSign(TrimSpacesAndTabs(text));
     const char* const end = number.data() + number.size();
     std::int16_t value = 0;
     const auto [stop, error] = std::from_chars(number.data(), end, value);
     if (error != std::errc() || stop != end) {
         return std::nullopt;
     }
-    return ui::Int16(value);
+    return core::Int16(value);
 }
 
 // Added in the window's tab order, so the text box leads it and holds the focus at first.

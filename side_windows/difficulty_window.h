@@ -16,7 +16,7 @@ namespace side_windows {
 
 // The level that a text box's text gives: an optional sign and digits, blanks around them
 // allowed, within -32768..32767; nothing for any other text.
-std::optional<ui::Int16> ParseDifficultyLevel(std::string_view text);
+std::optional<core::Int16> ParseDifficultyLevel(std::string_view text);
 
 // The difficulty window while it exists (shown or hidden), with its controls in tab order.
 // The text typed lives and dies with it.

@@ -14,8 +14,8 @@ constexpr std::int16_t LastTalkIndex = 3; // the line that stays once the slides
 // One line of the slideshow: its text and where it stands in the common row.
 struct TalkLine {
     const char* text;
-    ui::Twips left;
-    ui::Twips width;
+    core::Twips left;
+    core::Twips width;
 };
 
 constexpr TalkLine TalkLines[] = {
@@ -25,8 +25,8 @@ constexpr TalkLine TalkLines[] = {
     {"I will probably need something better", 1920, 4635},
 };
 
-constexpr ui::Twips TalkTop = 4800;   // the row that every line of the slideshow shares
-constexpr ui::Twips TalkHeight = 360; // one line of text
+constexpr core::Twips TalkTop = 4800;   // the row that every line of the slideshow shares
+constexpr core::Twips TalkHeight = 360; // one line of text
 
 ui::WindowLayout IntroLayout() {
     return {.caption = "Introduction",

@@ -3,11 +3,11 @@
 // black window, one every 800 ms, and the last one stays.
 #pragma once
 
+#include "core/int16.h"
 #include "core/scheduler.h"
 #include "core/timer.h"
 #include "side_windows/side_window.h"
 #include "ui/controls.h"
-#include "ui/int16.h"
 #include "ui/window.h"
 
 #include <functional>
@@ -30,7 +30,7 @@ class IntroductionWindow final : public SideWindow<IntroductionForm, &Introducti
     explicit IntroductionWindow(core::Scheduler& scheduler) : scheduler_(scheduler) {}
 
     // The element of lblTalk shown last; kept with the window object.
-    ui::Int16 TalkIndex = 0;
+    core::Int16 TalkIndex = 0;
 
   private:
     std::unique_ptr<IntroductionForm> Build() override;

@@ -3,12 +3,12 @@
 // reads it.
 #pragma once
 
-#include "ui/int16.h"
+#include "core/int16.h"
 
 namespace side_windows {
 
 struct Speed {
-    ui::Int16 DifficultyLevel = 0;
+    core::Int16 DifficultyLevel = 0;
 };
 
 } // namespace side_windows

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility.h"
 
+#include "ui/accessibility_bus.h"
+#include "ui/menu_item_accessible.h"
 #include "ui/picture_box_widget.h"
 #include "ui/pixels.h"
 #include "ui/window_widget.h"
@@ -76,6 +78,21 @@ class ElementAccessible : public QAccessibleInterface, public QAccessibleTextInt
 
     bool shows(const Label& label) const { return asLabel() == &label; }
 
+    // A live label's changes are spoken as they come, whole: politely (the score) or at
+    // once (the loss).
+    ObjectAttributes attributes() const {
+        const Label* label = asLabel();
+        const LiveRegion live = label ? label->accessibleText().live : LiveRegion::Off;
+        if (live == LiveRegion::Off) {
+            return {};
+        }
+        const QString politeness = live == LiveRegion::Polite ? "polite" : "assertive";
+        return {{"live", politeness},
+                {"container-live", politeness},
+                {"atomic", "true"},
+                {"container-atomic", "true"}};
+    }
+
     // Tells a listening reader what changed since it was last told: the caption, as a
     // replaced text, and whether the label is shown.
     void announceChange() {
@@ -85,9 +102,9 @@ class ElementAccessible : public QAccessibleInterface, public QAccessibleTextInt
             QAccessible::updateAccessibility(&event);
         }
         if (now.visible != told_.visible) {
-            QAccessible::State changed;
-            changed.invisible = true;
-            QAccessibleStateChangeEvent event(this, changed);
+            // Reaches the bus as the label's "showing" state turning on or off.
+            QAccessibleEvent event(this,
+                                   now.visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&event);
         }
         told_ = now;
@@ -258,7 +275,7 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
     if (auto* ship = dynamic_cast<PictureBoxWidget*>(object)) {
         return new QAccessibleWidget(ship, QAccessible::Graphic);
     }
-    return nullptr;
+    return makeMenuItemInterface(object);
 }
 
 } // namespace
@@ -270,6 +287,10 @@ void describeWidget(QWidget& widget, const AccessibleText& text) {
 
 void installAccessibility() {
     QAccessible::installFactory(makeInterface);
+    serveObjectAttributes([](QAccessibleInterface& object) {
+        const auto* element = dynamic_cast<const ElementAccessible*>(&object);
+        return element ? element->attributes() : ObjectAttributes();
+    });
 }
 
 void announceLabelChange(Surface& surface, const Label& label) {

@@ -6,9 +6,14 @@
 
 namespace ui {
 
+// How a screen reader tells the player of a change to a label it is not reading: not at
+// all, at the next pause (polite), or at once, breaking off what it says (assertive).
+enum class LiveRegion { Off, Polite, Assertive };
+
 struct AccessibleText {
     std::string name;
     std::string description;
+    LiveRegion live = LiveRegion::Off;
 };
 
 // What a top-level window is to a screen reader: the program's main window, or a dialog

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "ui/application.h"
 
+#include "core/errors.h"
+#include "core/int16.h"
+#include "desktop/session_manager.h"
+#include "desktop/termination_signals.h"
+#include "desktop/toolkit_start.h"
 #include "ui/accessibility.h"
-#include "ui/errors.h"
 #include "ui/input.h"
 #include "ui/observer.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
 #include "ui/player_input.h"
+#include "ui/program_icon.h"
 #include "ui/real_clock.h"
-#include "ui/termination_signals.h"
-#include "ui/toolkit_start.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSessionManager>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -38,14 +38,14 @@ void handleInput(const std::function<void()>& handler) {
     if (currentScheduler) {
         currentScheduler->handleInput(handler);
     } else {
-        guardedCall(handler); // controls made without an application, in a test
+        core::guardedCall(handler); // controls made without an application, in a test
     }
 }
 
 void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler) {
     Application* application = currentApplication;
     if (!application) {
-        guardedCall(handler);
+        core::guardedCall(handler);
         return;
     }
     handleInput([&] {
@@ -54,7 +54,7 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
         const bool allowed = !watcher || tell(*watcher, application->scheduler().nowMs());
         ++playerInputDepth;
         if (allowed) {
-            guardedCall(handler);
+            core::guardedCall(handler);
         }
         --playerInputDepth;
         if (watcher && application->inputWatcher() == watcher) {
@@ -113,28 +113,14 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     qt_message_output(type, context, text);
 }
 
-// The ship icon in the small sizes a window's frame and task switcher show. Each size is
-// decoded at start, so the larger ones stay with the installed icon theme, which the
-// desktop finds through the launcher entry.
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        icon.addFile(QString(":/icons/drovana-%1.png").arg(size), QSize(size, size));
+// What the player reads of an error the game does not handle: the score's overflow, the one
+// error play can raise, in plain words, its name kept; any other error as it is.
+QString inPlainWords(const std::string& error) {
+    if (error == core::OverflowError) {
+        return QStringLiteral("Overflow: the score cannot count past 32767. It stays at 32767, "
+                              "and play goes on.");
     }
-    return icon;
-}
-
-// The game keeps nothing between runs, so a session manager that saves the desktop need not
-// start it again; should it do so all the same, it starts the program without arguments.
-void askNotToBeRestarted(QApplication& app) {
-#ifndef QT_NO_SESSIONMANAGER
-    QObject::connect(&app, &QGuiApplication::saveStateRequest, [](QSessionManager& manager) {
-        manager.setRestartHint(QSessionManager::RestartNever);
-        manager.setRestartCommand({QCoreApplication::applicationFilePath()});
-    });
-#else
-    (void)app;
-#endif
+    return QString::fromStdString(error);
 }
 
 // Tells the measuring program's observer, if one is installed, of the timers on the real
@@ -176,8 +162,8 @@ struct Application::Toolkit {
             errorBox->raise();
             return;
         }
-        errorBox = new QMessageBox(QMessageBox::Critical, "Drovana",
-                                   QString::fromStdString(message), QMessageBox::Ok);
+        errorBox = new QMessageBox(QMessageBox::Critical, "Drovana", inPlainWords(message),
+                                   QMessageBox::Ok);
         errorBox->setAttribute(Qt::WA_DeleteOnClose);
         errorBox->setModal(false);
         errorBox->show();
@@ -190,14 +176,14 @@ Application::Application(char* programName, Clock clock) {
         qInstallMessageHandler(quietPlatformNotes);
     }
     {
-        const detail::ToolkitStartWatch watch(programName);
+        const desktop::ToolkitStartWatch watch(programName);
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     QApplication::setApplicationName("Drovana");
     // Ties the windows to the launcher entry, so the desktop shows its name and icon.
     QApplication::setDesktopFileName(DROVANA_APP_ID);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(detail::programIcon());
     detail::installFontSubstitutes();
     detail::installAccessibility();
     detail::currentCache = &toolkit_->pictures;
@@ -205,9 +191,14 @@ Application::Application(char* programName, Clock clock) {
     detail::currentScheduler = scheduler_.get();
     detail::currentApplication = this;
     if (clock == Clock::Real) {
-        setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
-        askNotToBeRestarted(toolkit_->app);
-        signals_ = std::make_unique<detail::TerminationSignals>([this] { endProgram(); });
+        core::setErrorReporter(
+            [this](const std::string& message) { toolkit_->showError(message); });
+        desktop::askNotToBeRestarted();
+        signals_ = std::make_unique<desktop::TerminationSignals>([this] { endProgram(); });
+        // One that came while the toolkit started ends the program before any window exists.
+        if (desktop::terminationRequested()) {
+            endProgram();
+        }
     }
 }
 
@@ -215,11 +206,11 @@ Application::Application(char* programName, Clock clock) {
 void Application::startClock(Clock clock) {
     if (clock == Clock::Virtual) {
         virtualClock_ = std::make_unique<core::VirtualClock>();
-        scheduler_ = std::make_unique<core::Scheduler>(*virtualClock_, guardedCall);
+        scheduler_ = std::make_unique<core::Scheduler>(*virtualClock_, core::guardedCall);
         return;
     }
     realClock_ = detail::makeRealClock();
-    scheduler_ = std::make_unique<core::Scheduler>(*realClock_, guardedCall);
+    scheduler_ = std::make_unique<core::Scheduler>(*realClock_, core::guardedCall);
     observerRelay_ = std::make_unique<ObserverRelay>(*realClock_);
     scheduler_->watch(observerRelay_.get());
 }
@@ -240,13 +231,16 @@ Application::~Application() {
     realClock_.reset(); // its notifier or timer goes before the toolkit
     delete toolkit_->errorBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setErrorReporter(nullptr);
+    core::setErrorReporter(nullptr);
     detail::currentCache = nullptr;
 }
 
 int Application::run() {
     if (ended_) {
         return 0;
+    }
+    if (realClock_) {
+        realClock_->readZeroNow();
     }
     return QApplication::exec();
 }

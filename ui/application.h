@@ -9,15 +9,18 @@
 #include <cstdint>
 #include <memory>
 
+namespace desktop {
+class TerminationSignals;
+} // namespace desktop
+
 namespace ui {
 
 namespace detail {
 class PlayerInputFilter;
 class RealClock;
-class TerminationSignals;
 } // namespace detail
 
-// The real clock runs the game; the virtual clock the script tool and the tests.
+// Which clock drives the timers (see the constructor).
 enum class Clock { Real, Virtual };
 
 class Application {
@@ -25,9 +28,10 @@ class Application {
     // Clock::Real runs the game; Clock::Virtual runs the script tool, which uses the
     // offscreen platform unless the environment names another one. The toolkit is given the
     // program's name (argv[0]) alone, which must outlive the Application: the program reads
-    // its own arguments (see ui/command_line.h). With no
+    // its own arguments (see desktop/command_line.h). With no
     // display to open, the program says so on standard error and ends with status 1.
-    // On the real clock SIGTERM, SIGINT and SIGHUP end the program as endProgram() does.
+    // On the real clock SIGTERM, SIGINT and SIGHUP end the program as endProgram() does;
+    // one that came before (see catchTerminationSignals()) leaves it ended() at once.
     Application(char* programName, Clock clock);
     ~Application();
     Application(const Application&) = delete;
@@ -38,9 +42,13 @@ class Application {
     core::VirtualClock& virtualClock();
 
     // An input from the player is about to reach the rules: see core::Scheduler::stampInput.
+    // The controls already stamp every input they hand to the rules (ui/input.h), and
+    // inside that handling this returns the same stamp; it is for code that notes an input.
     std::int64_t stampInput() { return scheduler_->stampInput(); }
 
-    // Runs the event loop until the program ends; returns its exit status.
+    // Runs the event loop until the program ends; returns its exit status. On the real clock
+    // the game time reads 0 as the loop starts, with the game window shown, as the script
+    // tool's clock reads 0 once the window is shown: a recording's times are the same.
     int run();
 
     // Ends the program at once with status 0: every window closes, no further handler runs.
@@ -71,7 +79,7 @@ class Application {
     std::unique_ptr<detail::RealClock> realClock_;
     std::unique_ptr<core::Scheduler::Watcher> observerRelay_;
     std::unique_ptr<core::Scheduler> scheduler_;
-    std::unique_ptr<detail::TerminationSignals> signals_;
+    std::unique_ptr<desktop::TerminationSignals> signals_;
     std::unique_ptr<detail::PlayerInputFilter> inputFilter_;
     InputWatcher* watcher_ = nullptr;
     bool ended_ = false;

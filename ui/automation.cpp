@@ -47,7 +47,11 @@ void sendKey(QWidget& target, QEvent::Type type, Qt::Key code, const QString& te
 void pressKey(Window& window, const KeyEvent& key) {
     QWidget& widget = window.widget();
     QApplication::setActiveWindow(&widget);
-    QWidget* target = widget.focusWidget() ? widget.focusWidget() : &widget;
+    // An open menu list holds the keyboard, as it does on the screen.
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) {
+        target = widget.focusWidget() ? widget.focusWidget() : &widget;
+    }
     Qt::KeyboardModifiers modifiers;
     modifiers.setFlag(Qt::ShiftModifier, key.shift);
     modifiers.setFlag(Qt::ControlModifier, key.ctrl);

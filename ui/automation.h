@@ -12,7 +12,8 @@ namespace ui {
 class Window;
 
 // Presses and releases a key with modifiers on the window's focused control, as if the
-// window were active, so shortcuts such as Ctrl+Q act as they do for the player.
+// window were active, so shortcuts such as Ctrl+Q act as they do for the player; while a
+// menu's list is open, on the list, which holds the keyboard.
 // keyCode is a virtual-key code from 1 to 254.
 void pressKey(Window& window, const KeyEvent& key);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls.h"
 
+#include "core/errors.h"
 #include "ui/accessibility.h"
 #include "ui/input.h"
 #include "ui/palette.h"
@@ -8,9 +9,11 @@
 #include "ui/picture_cache.h"
 #include "ui/pixels.h"
 #include "ui/player_input.h"
+#include "ui/standard_scheme_style.h"
 #include "ui/surface.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,6 +39,10 @@ class ButtonHandle : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            showFocusFrame(static_cast<const QFocusEvent&>(*event));
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) {
             return false;
         }
@@ -49,6 +56,15 @@ class ButtonHandle : public QObject {
     }
 
   private:
+    // A button that holds the focus without a click is there for the keyboard, Space and
+    // Enter press it: its window shows the focus frame at once, as it would after a Tab,
+    // and not only once the player has pressed Tab.
+    void showFocusFrame(const QFocusEvent& focus) {
+        if (focus.reason() != Qt::MouseFocusReason) {
+            button_.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+    }
+
     QAbstractButton& button_;
 };
 
@@ -81,11 +97,14 @@ QAbstractButton* makeButton(QWidget* surface, const ButtonLayout& layout) {
     button->setText(QString::fromStdString(layout.caption));
     button->setGeometry(pixelRect(layout.box));
     button->setFocusPolicy(Qt::StrongFocus);
+    // A background of its own is the button's whole face, flat, as the standard scheme
+    // draws it: the desktop's style would shade it into a gradient.
     if (layout.background) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, toQColor(*layout.background));
         button->setPalette(palette);
         button->setAutoFillBackground(true);
+        drawInStandardScheme(*button);
     }
     return button;
 }
@@ -166,12 +185,6 @@ void PictureBox::deliverKeyDown(const KeyEvent& key) const {
                 keyDown_(key);
             }
         });
-}
-
-void PictureBox::deliverKeyUp(const KeyEvent& key) const {
-    if (keyUp_) {
-        detail::handleInput([&] { keyUp_(key); });
-    }
 }
 
 // ---- labels ----

@@ -6,10 +6,11 @@
 // ui/ alone: the surface it is drawn on, or its own widget.
 #pragma once
 
+#include "core/geometry.h"
+#include "core/keys.h"
 #include "ui/accessible_text.h"
 #include "ui/colour.h"
 #include "ui/font.h"
-#include "ui/geometry.h"
 #include "ui/picture.h"
 
 #include <functional>
@@ -19,22 +20,17 @@
 
 namespace ui {
 
+// The controls speak the basis's words: twips for places and sizes, key events for keys.
+using core::Box;
+using core::KeyEvent;
+using core::Twips;
+
 namespace detail {
 class Surface;
 class PictureBoxWidget;
 class ButtonHandle;
 class TextBoxWidget;
 } // namespace detail
-
-// A key event as the window system's virtual-key code (37 left, 38 up, 39 right, 40 down,
-// 32 space, 65-90 letters, 48-57 digits, 0 for a key without a code).
-struct KeyEvent {
-    int keyCode = 0;
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-    bool autoRepeat = false;
-};
 
 // A picture at a place. Left and Top are kept exactly as set; drawing rounds to pixels.
 class Sprite {
@@ -73,27 +69,24 @@ class Sprite {
     AccessibleText accessible_;
 };
 
-// A focusable picture with key events: the game's ship.
+// A focusable picture with key-down events: the game's ship.
 class PictureBox : public Sprite {
   public:
     // Its widget stands on the surface at the picture's natural size.
     PictureBox(Picture picture, Box box, detail::Surface& surface);
     void onKeyDown(std::function<void(const KeyEvent&)> handler) { keyDown_ = std::move(handler); }
-    void onKeyUp(std::function<void(const KeyEvent&)> handler) { keyUp_ = std::move(handler); }
     void setFocus();
     bool hasFocus() const;
 
   private:
     friend class detail::PictureBoxWidget; // delivers the keys
     void deliverKeyDown(const KeyEvent& key) const;
-    void deliverKeyUp(const KeyEvent& key) const;
     void moved(const Box& before) override;
     void shown() override;
     void described() override;
 
     detail::PictureBoxWidget* widget_; // a child of the surface
     std::function<void(const KeyEvent&)> keyDown_;
-    std::function<void(const KeyEvent&)> keyUp_;
 };
 
 enum class Align { Left, Centre, Right };

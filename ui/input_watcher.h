@@ -5,6 +5,8 @@
 // screen reader, a push button pressed by any means, a close box, an edit of a text box.
 #pragma once
 
+#include "core/keys.h"
+
 #include <cstdint>
 
 namespace ui {
@@ -14,7 +16,6 @@ class PictureBox;
 class PushButton;
 class TextBox;
 class Window;
-struct KeyEvent;
 
 class InputWatcher {
   public:
@@ -22,7 +23,8 @@ class InputWatcher {
 
     // Told before the input's handler runs, with the game time the input is stamped with;
     // false drops the input, and its handler does not run.
-    virtual bool keyDown(const PictureBox& box, const KeyEvent& key, std::int64_t stampMs) = 0;
+    virtual bool keyDown(const PictureBox& box, const core::KeyEvent& key,
+                         std::int64_t stampMs) = 0;
     // byShortcut: the item's keyboard shortcut chose it (Ctrl+Q for "Exit").
     virtual bool menuChosen(const MenuItem& item, bool byShortcut, std::int64_t stampMs) = 0;
     virtual bool buttonPressed(const PushButton& button, std::int64_t stampMs) = 0;

@@ -8,39 +8,66 @@ namespace ui::detail {
 
 namespace {
 
-// Keys whose virtual-key code is not their Qt code. Letters and digits share theirs.
-constexpr std::array<std::pair<int, Qt::Key>, 43> NamedKeys = {{
-    {8, Qt::Key_Backspace},     {9, Qt::Key_Tab},         {13, Qt::Key_Return},
-    {16, Qt::Key_Shift},        {17, Qt::Key_Control},    {18, Qt::Key_Alt},
-    {19, Qt::Key_Pause},        {20, Qt::Key_CapsLock},   {27, Qt::Key_Escape},
-    {32, Qt::Key_Space},        {33, Qt::Key_PageUp},     {34, Qt::Key_PageDown},
-    {35, Qt::Key_End},          {36, Qt::Key_Home},       {37, Qt::Key_Left},
-    {38, Qt::Key_Up},           {39, Qt::Key_Right},      {40, Qt::Key_Down},
-    {45, Qt::Key_Insert},       {46, Qt::Key_Delete},     {112, Qt::Key_F1},
-    {113, Qt::Key_F2},          {114, Qt::Key_F3},        {115, Qt::Key_F4},
-    {116, Qt::Key_F5},          {117, Qt::Key_F6},        {118, Qt::Key_F7},
-    {119, Qt::Key_F8},          {120, Qt::Key_F9},        {121, Qt::Key_F10},
-    {122, Qt::Key_F11},         {123, Qt::Key_F12},       {186, Qt::Key_Semicolon},
-    {187, Qt::Key_Equal},       {188, Qt::Key_Comma},     {189, Qt::Key_Minus},
-    {190, Qt::Key_Period},      {191, Qt::Key_Slash},     {192, Qt::Key_QuoteLeft},
-    {219, Qt::Key_BracketLeft}, {220, Qt::Key_Backslash}, {221, Qt::Key_BracketRight},
-    {222, Qt::Key_Apostrophe},
-}};
+using core::keyCode;
 
-bool isLetterOrDigit(int code) {
-    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
-}
+// The toolkit's key for each named key of the game's key table.
+constexpr std::array<std::pair<int, Qt::Key>, core::NamedKeys.size()> QtKeys = {{
+    {keyCode("Backspace"), Qt::Key_Backspace},
+    {keyCode("Tab"), Qt::Key_Tab},
+    {keyCode("Enter"), Qt::Key_Return},
+    {keyCode("Shift"), Qt::Key_Shift},
+    {keyCode("Control"), Qt::Key_Control},
+    {keyCode("Alt"), Qt::Key_Alt},
+    {keyCode("Pause"), Qt::Key_Pause},
+    {keyCode("CapsLock"), Qt::Key_CapsLock},
+    {keyCode("Escape"), Qt::Key_Escape},
+    {keyCode("Space"), Qt::Key_Space},
+    {keyCode("PageUp"), Qt::Key_PageUp},
+    {keyCode("PageDown"), Qt::Key_PageDown},
+    {keyCode("End"), Qt::Key_End},
+    {keyCode("Home"), Qt::Key_Home},
+    {keyCode("Left"), Qt::Key_Left},
+    {keyCode("Up"), Qt::Key_Up},
+    {keyCode("Right"), Qt::Key_Right},
+    {keyCode("Down"), Qt::Key_Down},
+    {keyCode("Insert"), Qt::Key_Insert},
+    {keyCode("Delete"), Qt::Key_Delete},
+    {keyCode("F1"), Qt::Key_F1},
+    {keyCode("F2"), Qt::Key_F2},
+    {keyCode("F3"), Qt::Key_F3},
+    {keyCode("F4"), Qt::Key_F4},
+    {keyCode("F5"), Qt::Key_F5},
+    {keyCode("F6"), Qt::Key_F6},
+    {keyCode("F7"), Qt::Key_F7},
+    {keyCode("F8"), Qt::Key_F8},
+    {keyCode("F9"), Qt::Key_F9},
+    {keyCode("F10"), Qt::Key_F10},
+    {keyCode("F11"), Qt::Key_F11},
+    {keyCode("F12"), Qt::Key_F12},
+    {keyCode("Semicolon"), Qt::Key_Semicolon},
+    {keyCode("Equal"), Qt::Key_Equal},
+    {keyCode("Comma"), Qt::Key_Comma},
+    {keyCode("Minus"), Qt::Key_Minus},
+    {keyCode("Period"), Qt::Key_Period},
+    {keyCode("Slash"), Qt::Key_Slash},
+    {keyCode("QuoteLeft"), Qt::Key_QuoteLeft},
+    {keyCode("BracketLeft"), Qt::Key_BracketLeft},
+    {keyCode("Backslash"), Qt::Key_Backslash},
+    {keyCode("BracketRight"), Qt::Key_BracketRight},
+    {keyCode("Apostrophe"), Qt::Key_Apostrophe},
+}};
 
 } // namespace
 
 int virtualKeyCode(int key) {
-    if (isLetterOrDigit(key)) {
+    if (core::isLetterOrDigitCode(key)) {
         return key;
     }
+    // The keypad's Enter is the same key to the game as the main one.
     if (key == Qt::Key_Enter) {
-        return 13;
+        return keyCode("Enter");
     }
-    for (const auto& [code, named] : NamedKeys) {
+    for (const auto& [code, named] : QtKeys) {
         if (named == key) {
             return code;
         }
@@ -49,10 +76,10 @@ int virtualKeyCode(int key) {
 }
 
 Qt::Key qtKey(int code) {
-    if (isLetterOrDigit(code)) {
+    if (core::isLetterOrDigitCode(code)) {
         return Qt::Key(code);
     }
-    for (const auto& [named, key] : NamedKeys) {
+    for (const auto& [named, key] : QtKeys) {
         if (named == code) {
             return key;
         }
@@ -60,13 +87,12 @@ Qt::Key qtKey(int code) {
     return Qt::Key_unknown;
 }
 
-KeyEvent toKeyEvent(const QKeyEvent& event) {
-    KeyEvent key;
+core::KeyEvent toKeyEvent(const QKeyEvent& event) {
+    core::KeyEvent key;
     key.keyCode = virtualKeyCode(event.key());
     key.shift = event.modifiers().testFlag(Qt::ShiftModifier);
     key.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
     key.alt = event.modifiers().testFlag(Qt::AltModifier);
-    key.autoRepeat = event.isAutoRepeat();
     return key;
 }
 

@@ -2,7 +2,7 @@
 // Qt's key codes and the window system's virtual-key codes, both ways.
 #pragma once
 
-#include "ui/controls.h"
+#include "core/keys.h"
 
 #include <QKeyEvent>
 
@@ -13,6 +13,6 @@ int virtualKeyCode(int qtKey);
 // The Qt key of a virtual-key code; Qt::Key_unknown for a code without one.
 Qt::Key qtKey(int virtualKeyCode);
 
-KeyEvent toKeyEvent(const QKeyEvent& event);
+core::KeyEvent toKeyEvent(const QKeyEvent& event);
 
 } // namespace ui::detail

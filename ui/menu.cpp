@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/menu.h"
 
+#include "core/errors.h"
 #include "ui/accessibility.h"
 #include "ui/palette.h"
 #include "ui/player_input.h"
+#include "ui/standard_scheme_style.h"
 #include "ui/window_widget.h"
 
 #include <QAction>
@@ -17,7 +19,9 @@ namespace ui {
 namespace detail {
 
 // A menu of the menu bar. It opens as a window of its own, which takes nothing from the menu
-// bar's window: it is given the windows' colours and font itself.
+// bar's window: it is given the windows' colours and font itself, and its list is drawn as
+// the standard scheme draws one, on the window's face grey with 3-D edges, so it matches
+// the window it drops over.
 class MenuWidget : public QMenu {
   public:
     MenuWidget(QMenuBar& bar, const std::string& name, const std::string& caption)
@@ -25,6 +29,7 @@ class MenuWidget : public QMenu {
         setObjectName(QString::fromStdString(name));
         setPalette(standardSchemePalette());
         setFont(defaultFont());
+        drawInStandardScheme(*this);
         bar.addMenu(this);
     }
 };

@@ -11,8 +11,9 @@ namespace ui {
 class Observer {
   public:
     virtual ~Observer() = default;
-    // Times are of the monotonic clock, in nanoseconds; `timer` numbers the timers in the
-    // order they were made.
+    // Times are of the monotonic clock, in nanoseconds: for an enabling, the moment its
+    // ticks count from (the game time of the tick or input that enabled it); for a tick, the
+    // moment it is delivered. `timer` numbers the timers in the order they were made.
     virtual void timerEnabled(std::uint64_t timer, int intervalMs, std::int64_t ns) = 0;
     virtual void timerTicked(std::uint64_t timer, int intervalMs, std::int64_t ns) = 0;
     virtual void surfacePainted() = 0;

@@ -17,7 +17,7 @@ struct PictureEntry {
     PictureSize size;
 };
 
-constexpr std::array<PictureEntry, 13> Pictures = {{
+constexpr std::array<PictureEntry, PictureCount> Pictures = {{
     {":/pictures/ship.png", {68, 60}},
     {":/pictures/bomb.png", {29, 54}},
     {":/pictures/laser.png", {7, 52}},

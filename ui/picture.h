@@ -20,6 +20,9 @@ enum class Picture {
     CartoonBomb,
 };
 
+// How many pictures there are: one past the last.
+constexpr int PictureCount = int(Picture::CartoonBomb) + 1;
+
 // Width and height of a picture in pixels.
 struct PictureSize {
     int width;

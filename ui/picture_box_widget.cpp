@@ -21,13 +21,14 @@ PictureBoxWidget::PictureBoxWidget(QWidget* surface, const PictureBox& model)
 }
 
 bool PictureBoxWidget::event(QEvent* event) {
-    // Every key goes to the game, Tab included, so the focus never leaves the ship.
+    // Every key goes to the game, Tab included, so the focus never leaves the ship. The game
+    // does nothing when a key is released; the release is kept here all the same, so it
+    // never reaches the window.
     if (event->type() == QEvent::KeyPress) {
         model_.deliverKeyDown(toKeyEvent(static_cast<QKeyEvent&>(*event)));
         return true;
     }
     if (event->type() == QEvent::KeyRelease) {
-        model_.deliverKeyUp(toKeyEvent(static_cast<QKeyEvent&>(*event)));
         return true;
     }
     return QWidget::event(event);

@@ -28,8 +28,8 @@ class PictureCache {
     const QPixmap& stretched(Picture picture, QSize size, qreal ratio);
 
   private:
-    std::array<QPixmap, 13> pixmaps_;
-    std::array<QPixmap, 13> doubled_;
+    std::array<QPixmap, PictureCount> pixmaps_;
+    std::array<QPixmap, PictureCount> doubled_;
     std::map<std::tuple<Picture, int, int, int>, QPixmap> stretched_;
     QPixmap none_;
 };

@@ -2,7 +2,7 @@
 // Twips to the toolkit's logical pixels, where ui/ draws and places widgets.
 #pragma once
 
-#include "ui/geometry.h"
+#include "core/geometry.h"
 
 #include <QRect>
 
@@ -11,11 +11,11 @@
 namespace ui::detail {
 
 // Rounded to the nearest pixel.
-inline int toPixels(Twips twips) {
-    return int(std::lround(twips / float(TwipsPerPixel)));
+inline int toPixels(core::Twips twips) {
+    return int(std::lround(twips / float(core::TwipsPerPixel)));
 }
 
-inline QRect pixelRect(const Box& box) {
+inline QRect pixelRect(const core::Box& box) {
     return QRect(toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height));
 }
 

@@ -21,6 +21,10 @@ class RealClock : public core::ClockDriver {
     std::int64_t nowNs() const override { return monotonicNs() - originNs_; }
     // The monotonic clock's reading at `ns` of this clock.
     std::int64_t monotonicAt(std::int64_t ns) const { return originNs_ + ns; }
+    // From now on the clock counts from the present. Meant for before any timer runs: a
+    // deadline already armed is then met later by as much (the scheduler arms it again at
+    // the first wake-up).
+    void readZeroNow() { originNs_ = monotonicNs(); }
 
   private:
     std::int64_t originNs_;

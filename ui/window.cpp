@@ -6,10 +6,7 @@
 #include "ui/png_file.h"
 #include "ui/window_widget.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMenuBar>
-#include <QPointer>
 
 namespace ui {
 
@@ -18,7 +15,8 @@ namespace {
 // A picture's natural size, in twips.
 Box naturalSize(Picture picture, Twips left, Twips top) {
     const PictureSize size = pictureSize(picture);
-    return {left, top, Twips(size.width * TwipsPerPixel), Twips(size.height * TwipsPerPixel)};
+    return {left, top, Twips(size.width * core::TwipsPerPixel),
+            Twips(size.height * core::TwipsPerPixel)};
 }
 
 } // namespace
@@ -28,15 +26,9 @@ Window::Window(const WindowLayout& layout)
     widget_->window = this;
 }
 
+// The widget may still be inside its own close event; it decides when it goes.
 Window::~Window() {
-    widget_->closeBoxHandler = nullptr;
-    widget_->window = nullptr;
-    widget_->hide();
-    if (widget_->insideCloseEvent()) {
-        widget_->deleteLater(); // still inside its own close event
-    } else {
-        delete widget_;
-    }
+    widget_->release();
 }
 
 Sprite& Window::addImage(Picture picture, Box box, bool stretched) {
@@ -116,19 +108,12 @@ void Window::activate() {
 }
 
 void Window::onCloseBox(std::function<void()> handler) {
-    widget_->closeBoxHandler = std::move(handler);
+    widget_->setCloseBoxHandler(std::move(handler));
 }
 
+// Its handler may destroy this Window: nothing of it is touched after.
 void Window::pressCloseBox() {
-    // The close event the window system sends, whether the window is shown or hidden.
-    // Its handler may destroy this Window: touch only locals afterwards.
-    const QPointer<detail::WindowWidget> widget = widget_;
-    const bool handled = widget_->closeBoxHandler != nullptr;
-    QCloseEvent event;
-    QCoreApplication::sendEvent(widget, &event);
-    if (!handled && widget && event.isAccepted()) {
-        widget->hide();
-    }
+    widget_->pressCloseBox();
 }
 
 void Window::setAccessibleText(const AccessibleText& text, WindowRole role) {

@@ -4,9 +4,9 @@
 // the visible window with all its controls.
 #pragma once
 
+#include "core/geometry.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
-#include "ui/geometry.h"
 #include "ui/menu.h"
 
 #include <functional>
@@ -60,7 +60,8 @@ class Window {
     // Brings the window to the front and makes it the active window.
     void activate();
 
-    // The close box. Without a handler, closing only hides the window.
+    // The close box. Without a handler, closing only hides the window. The handler may
+    // destroy this Window; its widget then goes a moment later (ui/window_widget.cpp).
     void onCloseBox(std::function<void()> handler);
     // Presses the close box, as the user does.
     void pressCloseBox();
@@ -77,7 +78,7 @@ class Window {
 
   private:
     WindowLayout layout_;
-    detail::WindowWidget* widget_; // owned by the toolkit; deleted with the Window
+    detail::WindowWidget* widget_; // released by ~Window, deleted now or after its close event
     std::unique_ptr<MenuBar> menuBar_;
 };
 

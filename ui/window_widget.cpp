@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_widget.h"
 
+#include "ui/menu_keys.h"
 #include "ui/palette.h"
 #include "ui/player_input.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -14,9 +17,10 @@ namespace ui::detail {
 
 namespace {
 
-// The desktop's style, but for the menu bar's keyboard mode: Alt alone, or Escape out of a
-// menu, would give the menu bar the keyboard with no visible cue and take the arrows from
-// the ship. A menu open on the screen still takes the keyboard, arrows and Enter included.
+// The desktop's style, but for the menu bar's own keyboard mode: Alt alone, or Escape out of
+// a list, would give the menu bar the keyboard with no list open and no visible cue, and
+// take the arrows from the ship. The window's own keyboard path (MenuBarKeys) opens a list
+// instead; a list open on the screen takes the keyboard, arrows and Enter included.
 class MenuBarStyle : public QProxyStyle {
   public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -60,15 +64,30 @@ QMenuBar* WindowWidget::menuBar() {
         auto* style = new MenuBarStyle;
         style->setParent(menuBar_);
         menuBar_->setStyle(style);
+        new MenuBarKeys(*this, *menuBar_); // a child of the menu bar
         layout()->setMenuBar(menuBar_);
     }
     return menuBar_;
 }
 
+// The life of a window that its own close box destroys (a side window: its handler drops the
+// form, and with it the Window):
+//  1. closeEvent runs the handler from a copy, since the handler clears the member;
+//  2. the handler destroys the Window, whose destructor calls release(); inside the close
+//     event the widget is hidden, its handler cleared, and its deletion deferred;
+//  3. closeEvent and Qt's event dispatch return through this still living widget, which
+//     touches nothing of the gone Window; pressCloseBox touches it only through a QPointer;
+//  4. back in the event loop, Qt deletes the widget with its controls.
+// The deferred deletion is safe because from step 2 on nothing refers to the widget: the
+// Window and the form's handles are gone, the widget is hidden, so it gets no input or
+// paint, and its controls (kept by the widget) are deleted with it, after their last user.
+// Qt runs a deferred deletion only in the event loop that asked for it, or an outer one, so
+// a loop nested in the handler cannot delete the widget under closeEvent's feet.
+// The player's close box is an input: the watcher of the inputs hears it, and may keep it
+// from closing anything (the close event is then ignored).
 void WindowWidget::closeEvent(QCloseEvent* event) {
-    // The handler may destroy the Window that owns this widget; keep our own copies.
     const Window* shown = window;
-    const std::function<void()> handler = closeBoxHandler;
+    const std::function<void()> handler = closeBoxHandler_;
     event->ignore();
     insideCloseEvent_ = true;
     handlePlayerInput(
@@ -82,6 +101,32 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
             }
         });
     insideCloseEvent_ = false;
+}
+
+void WindowWidget::setCloseBoxHandler(std::function<void()> handler) {
+    closeBoxHandler_ = std::move(handler);
+}
+
+void WindowWidget::pressCloseBox() {
+    const QPointer<WindowWidget> self = this;
+    const bool handled = closeBoxHandler_ != nullptr;
+    QCloseEvent event;
+    QCoreApplication::sendEvent(this, &event);
+    // A handled close leaves the window to its handler, which may have released it.
+    if (!handled && self && event.isAccepted()) {
+        hide();
+    }
+}
+
+void WindowWidget::release() {
+    closeBoxHandler_ = nullptr;
+    window = nullptr;
+    hide();
+    if (insideCloseEvent_) {
+        deleteLater();
+    } else {
+        delete this;
+    }
 }
 
 bool WindowWidget::focusNextPrevChild(bool next) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Qt side of a window: the top-level widget, with its menu bar (if any) above the
-// surface, at a fixed size; it holds the window's controls and hears its close box.
+// surface, at a fixed size; it holds the window's controls and owns the life of its close
+// box, including a close box whose handler destroys the Window itself (see release()).
 #pragma once
 
 #include "ui/controls.h"
@@ -27,7 +28,7 @@ class WindowWidget : public QWidget {
     QMenuBar* menuBar();
 
     // The window's controls, kept as long as the widget, which may outlive its Window for a
-    // moment (see ~Window).
+    // moment (see release()).
     template <typename Control> Control& keep(std::unique_ptr<Control> control) {
         Control& kept = *control;
         controls_.push_back(std::shared_ptr<void>(std::move(control)));
@@ -36,10 +37,17 @@ class WindowWidget : public QWidget {
     // A picture box, button or text box was added: Tab moves the focus once there are two.
     void addFocusable() { ++focusables_; }
 
-    std::function<void()> closeBoxHandler;
-    const Window* window = nullptr; // the Window this widget shows, while it exists
+    // The close box's handler; without one, closing only hides the window. The handler may
+    // destroy the Window that owns this widget.
+    void setCloseBoxHandler(std::function<void()> handler);
+    // Sends the close event the window system sends, whether the window is shown or hidden.
+    void pressCloseBox();
+    // Called once by the owning Window as it is destroyed: the widget, its controls with it,
+    // is deleted now, or, inside its own close event, as soon as that event is over.
+    void release();
+
     WindowRole accessibleRole = WindowRole::Frame;
-    bool insideCloseEvent() const { return insideCloseEvent_; }
+    const Window* window = nullptr; // the Window this widget shows, until it is released
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,6 +58,7 @@ class WindowWidget : public QWidget {
     QMenuBar* menuBar_ = nullptr;
     std::vector<std::shared_ptr<void>> controls_;
     int focusables_ = 0;
+    std::function<void()> closeBoxHandler_;
     bool insideCloseEvent_ = false;
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "bench/inprocess/fixture.h"
+#include "core/keys.h"
 
 #include "ui/automation.h"
 #include "ui/window_widget.h"
@@ -13,7 +14,7 @@ std::unique_ptr<game::GameWindow> makeGame() {
     auto game = std::make_unique<game::GameWindow>(application());
     settle();
     while (game->picShip.left() < game::ShipRightBound) {
-        pressKey(*game, game::KeyRight);
+        pressKey(*game, core::KeyRight);
     }
     settle();
     return game;

@@ -4,6 +4,7 @@
 // right and left by turns, so it stays where it is on average.
 #include "bench/floor/floor_window.h"
 #include "bench/inprocess/fixture.h"
+#include "core/keys.h"
 
 #include "ui/window_widget.h"
 
@@ -59,7 +60,7 @@ void keyToScreen(benchmark::State& state, QWidget& window, QWidget& target) {
 
 void GameKey(benchmark::State& state) {
     auto game = makeGame();
-    pressKey(*game, game::KeyLeft); // off the bound, so that both directions move
+    pressKey(*game, core::KeyLeft); // off the bound, so that both directions move
     keyToScreen(state, game->frmMain.widget(), shipWidget(*game));
 }
 

@@ -8,6 +8,7 @@
 // counts painted pixels outside them, "painted_px" the pixels painted per tick.
 #include "bench/floor/floor_window.h"
 #include "bench/inprocess/fixture.h"
+#include "core/keys.h"
 
 #include "ui/pixels.h"
 #include "ui/window_widget.h"
@@ -125,7 +126,7 @@ void GameTickPaint(benchmark::State& state) {
     PaintTally tally;
     for (auto _ : state) {
         if (!game->Timer8.enabled()) {
-            pressKey(*game, game::KeySpace);
+            pressKey(*game, core::KeySpace);
         }
         application().virtualClock().advance(149);
         settle();

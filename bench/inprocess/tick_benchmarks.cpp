@@ -4,6 +4,7 @@
 // The paint that follows each tick runs between ticks, untimed; painting has its own figure.
 #include "bench/floor/floor_window.h"
 #include "bench/inprocess/fixture.h"
+#include "core/keys.h"
 
 namespace bench {
 
@@ -41,7 +42,7 @@ void LaserTick(benchmark::State& state) {
     auto game = makeGame();
     for (auto _ : state) {
         if (!game->Timer8.enabled()) {
-            pressKey(*game, game::KeySpace);
+            pressKey(*game, core::KeySpace);
         }
         settle();
         timeOne(state, [] { application().virtualClock().advance(game::LaserTickMs); });

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 # What a screen reader gets, read through the desktop's real accessibility bus (AT-SPI):
-# the game window is a frame and the side windows are dialogs; the score label is named
-# "Score" and its text is the score, empty at start; a hit scored through play (menu items
-# chosen through AT-SPI's own actions, keys typed through XTest) announces the new score as
-# a text change, and the text then reads the last score announced.
+# the game window is a frame and the side windows are dialogs; every menu item is named by
+# its caption and has a "click" action, which chooses it; the score label is named "Score",
+# its text is the score, empty at start, and it is a polite live region; a hit scored
+# through play (menu items chosen through their "click", keys typed through XTest) announces
+# the new score as a text change, and the text then reads the last score announced; "You
+# Lose" is an assertive live region whose showing reaches the bus when a bomb meets the
+# ship; the focused "Ok" of the about and difficulty windows is reported as focused.
 #
 #     dbus-run-session -- /usr/bin/python3 screen_reader.py PROGRAM
 #
@@ -113,12 +116,17 @@ class Game:
         item = find(self.app, named(caption, pyatspi.ROLE_MENU_ITEM))
         require(item is not None, "no menu item " + caption)
         action = item.queryAction()
-        require(action.nActions > 0, "the menu item " + caption + " offers no action")
-        action.doAction(0)
+        names = [action.getName(i) for i in range(action.nActions)]
+        require("click" in names, "the menu item %s offers %r, no click" % (caption, names))
+        action.doAction(names.index("click"))
 
     def keys(self, *names):
+        self.keys_to("Drovana", *names)
+
+    def keys_to(self, title, *names):
         window = subprocess.check_output(
-            ["xdotool", "search", "--onlyvisible", "--name", "^Drovana$"], env=self.env).split()[0]
+            ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+            env=self.env).split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=True,
                        timeout=REACT_S)
         subprocess.run(["xdotool", "key", "--delay", "5", *names], env=self.env, check=True)
@@ -137,14 +145,43 @@ class Game:
         return self.process.returncode
 
 
+CAPTIONS = ["Reset", "1 Bomb", "2 Bombs", "3 Bombs", "Pause", "Exit", "Difficulty", "Empty",
+            "Introduction", "About"]
+
+
+def attributes(node):
+    return dict(pair.split(":", 1) for pair in node.getAttributes())
+
+
+def require_live(node, politeness):
+    found = attributes(node)
+    require(found.get("live") == politeness and found.get("container-live") == politeness,
+            "%r is not a %s live region: its attributes are %r" % (node.name, politeness, found))
+
+
+def require_focused_ok(game, title):
+    dialog = poll(REACT_S, lambda: next(
+        (w for w in game.app if w is not None and w.name == title), None))
+    require(dialog is not None, "no window named %r" % title)
+    ok = poll(REACT_S, lambda: find(dialog, lambda n: n.name == "Ok" and n.getState().contains(
+        pyatspi.STATE_FOCUSED)))
+    require(ok is not None, "the %r window's Ok is not reported as focused" % title)
+
+
 def check(game):
     announced = []
+    shown = []
 
     def on_text_change(event):
         if event.source is not None and event.source.name == "Score":
             announced.append(event.any_data)
 
+    def on_showing(event):
+        if event.source is not None and event.source.name == "You Lose":
+            shown.append(event.detail1)
+
     pyatspi.Registry.registerEventListener(on_text_change, "object:text-changed:insert")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 
     frame = game.app[0]
     require(frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "Drovana",
@@ -158,6 +195,13 @@ def check(game):
     text = score.queryText()
     require(text.getText(0, -1) == "", "the score reads %r at start, not nothing"
             % text.getText(0, -1))
+    require_live(score, "polite")
+    lose = find(frame, named("You Lose", pyatspi.ROLE_LABEL))
+    require(lose is not None, "the game window has no label named 'You Lose'")
+    require_live(lose, "assertive")
+    items = [n.name for n in pyatspi.findAllDescendants(
+        frame, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.childCount == 0)]
+    require(items == CAPTIONS, "the menu items are %r, not %r" % (items, CAPTIONS))
 
     # The shot of the laser_hit script: the ship 14 steps left puts the laser within reach
     # of the first bomb; fired at once, it meets the bomb as it falls.
@@ -176,6 +220,15 @@ def check(game):
     require(announced == [str(n) for n in range(1, len(announced) + 1)],
             "the scores announced are not 1, 2, ...: %r" % announced)
 
+    # The loss of the one_bomb_loss script: the ship six steps left meets the first bomb.
+    game.choose("Reset")
+    game.choose("Unpause")
+    game.keys(*["Left"] * 6)
+    game.choose("1 Bomb")
+    require(poll(REACT_S, lambda: 1 in shown), "no event told that 'You Lose' is showing")
+    require(lose.getState().contains(pyatspi.STATE_SHOWING),
+            "'You Lose' is not showing after the loss")
+
     # Each side window is a dialog, under the same application.
     for item, title in (("Introduction", "Introduction"), ("About", "About Drovana"),
                         ("Difficulty", "Difficulty Level")):
@@ -185,6 +238,11 @@ def check(game):
         require(dialog is not None, "choosing %s showed no window named %r" % (item, title))
         require(dialog.getRole() == pyatspi.ROLE_DIALOG,
                 "the window %r is a %s, not a dialog" % (title, dialog.getRoleName()))
+        if title == "About Drovana":
+            require_focused_ok(game, title)
+    # The difficulty window opens on its text box; Tab takes the focus to its Ok.
+    game.keys_to("Difficulty Level", "Tab")
+    require_focused_ok(game, "Difficulty Level")
 
 
 def main():
@@ -204,7 +262,8 @@ def main():
                 game.end()
                 print("the program said:\n" + game.said())
             return 1
-    print("a screen reader reads the windows' roles and the score as it changes")
+    print("a screen reader reads the windows' roles, chooses every menu item, hears the score "
+          "and the loss, and finds the focused buttons")
     return 0
 
 

@@ -19,9 +19,6 @@ server_pid=$!
 socket_ready() { [ -S "$work/$WAYLAND_DISPLAY" ]; }
 poll 30 socket_ready || fail "weston did not open its socket"
 
-# Under the sanitizers: full stacks for each allocation, so that the leaks Qt's Wayland
-# platform leaves at exit are told apart by their callers (tests/lsan.supp).
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$work/game.log" 2>&1 &
 game_pid=$!
 

@@ -89,7 +89,7 @@ void GameRulesTest::cleanup() {
 }
 
 void GameRulesTest::press(int keyCode) {
-    ui::pressKey(game_->frmMain, ui::KeyEvent{.keyCode = keyCode});
+    ui::pressKey(game_->frmMain, core::KeyEvent{.keyCode = keyCode});
 }
 
 // One tick of the one-bomb round, whatever else is placed.

@@ -49,6 +49,8 @@ expect_field Description '^arcade game: .+'$'\n'' .+'
 # Computed from the libraries the program links, so Qt's widgets and the C library appear.
 expect_field Depends '(^|, )libqt6widgets6 \(>= [0-9.]+\)(,|$)'
 expect_field Depends '(^|, )libc6 \(>= [0-9.]+\)(,|$)'
+# The face the windows' texts were measured in.
+expect_field Depends '(^|, )fonts-liberation2 \| fonts-liberation(,|$)'
 # Qt's Wayland platform, so the game runs natively on a Wayland desktop.
 expect_field Recommends '(^|, )qt6-wayland(,|$)'
 

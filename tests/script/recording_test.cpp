@@ -164,7 +164,7 @@ void RecordingTest::eachInputIsItsLine() {
     RecordedGame recorded;
     GameFixture& f = recorded.fixture();
     f.wait(120);
-    ui::pressKey(recorded.game().frmMain, {.keyCode = 18, .alt = true}); // Alt itself
+    ui::pressKey(recorded.game().frmMain, {.keyCode = 16, .shift = true}); // Shift itself
     ui::pressKey(recorded.game().frmMain, {.keyCode = 37});
     recorded.item("1 Bomb").choose();
     f.wait(75);

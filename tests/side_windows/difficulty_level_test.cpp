@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The text of the difficulty window's box and the level that "Ok" keeps from it: an
-// optional sign and digits, blanks around them, within the 16-bit signed range; any other
-// text keeps no level.
+// optional sign right before the digits, blanks and tabs around them, within the 16-bit
+// signed range; any other text keeps no level.
 #include "side_windows/difficulty_window.h"
 
 #include <QTest>
@@ -35,6 +35,8 @@ void DifficultyLevelTest::textGivesLevel_data() {
     QTest::newRow("a digit") << QByteArray("3") << 3;
     QTest::newRow("blanks around") << QByteArray("  3 ") << 3;
     QTest::newRow("tabs around") << QByteArray("\t3\t") << 3;
+    QTest::newRow("blanks and tabs mixed") << QByteArray(" \t 3\t ") << 3;
+    QTest::newRow("a blank before the plus") << QByteArray(" +3") << 3;
     QTest::newRow("plus sign") << QByteArray("+7") << 7;
     QTest::newRow("minus zero") << QByteArray("-0") << 0;
     QTest::newRow("leading zeros") << QByteArray("0005") << 5;
@@ -73,6 +75,13 @@ void DifficultyLevelTest::textKeepsNoLevel_data() {
     QTest::newRow("two signs") << QByteArray("+-3");
     QTest::newRow("a blank after the plus") << QByteArray("+ 3");
     QTest::newRow("a blank after the minus") << QByteArray("- 3");
+    QTest::newRow("a tab after the plus") << QByteArray("+\t3");
+    // Only blanks and tabs count as blanks: no other white space, no other alphabet's.
+    QTest::newRow("a vertical tab before a digit") << QByteArray("\v3");
+    QTest::newRow("a form feed after a digit") << QByteArray("3\f");
+    QTest::newRow("a line break after a digit") << QByteArray("3\n");
+    QTest::newRow("a carriage return before a digit") << QByteArray("\r3");
+    QTest::newRow("a no-break space before a digit") << QByteArray("\u00a03");
     QTest::newRow("a megabyte of digits") << QByteArray(Megabyte, '9');
 }
 

@@ -2,14 +2,21 @@
 // The three side windows as the player sees them: each client area's size and background,
 // the introduction's rule and its one line of red text, the about box's heading, paragraph
 // and button, and the difficulty window's emblems, centred invitation, text box and
-// picture button. Read from the pixels the windows paint.
+// picture button, flat white; the focus frames and the caret that show where the keyboard
+// is. Read from the pixels the windows paint.
 #include "tests/support/game_fixture.h"
+#include "ui/automation.h"
 #include "ui/palette.h"
 #include "ui/window_widget.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -45,6 +52,32 @@ int strayPixels(const QImage& image, QRgb colour, const QRect& allowed) {
     }
     return stray;
 }
+
+// A control as its window paints it, in the window's own pixels.
+QImage paintedControl(QWidget& control) {
+    return control.window()
+        ->grab(QRect(control.mapTo(control.window(), QPoint(0, 0)), control.size()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return count;
+}
+
+// How far apart two colours are, in levels of the channel that differs most.
+int levelsApart(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+constexpr int TabKey = 9;
 
 constexpr QRgb Red = 0xffff0000;
 constexpr QRgb White = 0xffffffff;
@@ -141,6 +174,73 @@ class SideWindowsLookTest : public QObject {
         QCOMPARE(bomb.size(), QSize(248, 138));
         QVERIFY2(findPicture(image, bomb, QRect(144, 304, 290, 210)).x() >= 0,
                  "the button shows the bomb drawn at twice the size");
+    }
+
+    // Where the keyboard is shows without a click: the about box's "Ok" wears its focus
+    // frame as the box opens, the difficulty window's "Ok" once Tab reaches it, and the
+    // text box its caret as the window opens. Each control is compared with itself without
+    // the focus.
+    void focusShows_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("about box's Ok on opening") << "frmAbout.cmdOk";
+        QTest::newRow("difficulty window's Ok after Tab") << "frmSpeed.Command1";
+        QTest::newRow("text box's caret on opening") << "frmSpeed.txtSpeed";
+    }
+
+    void focusShows() {
+        QFETCH(QString, control);
+        QApplication::setCursorFlashTime(0); // a caret that does not blink meanwhile
+        QWidget* widget = nullptr;
+        if (control == "frmAbout.cmdOk") {
+            game().mnuAbout.choose();
+            widget = game().frmAbout()->built()->frmAbout.widget().findChild<QAbstractButton*>();
+        } else {
+            game().mnuSpeed.choose();
+            auto& window = const_cast<ui::Window&>(game().frmSpeed()->built()->frmSpeed);
+            if (control == "frmSpeed.Command1") {
+                session_->settle();
+                ui::pressKey(window, {.keyCode = TabKey});
+                widget = window.widget().findChild<QAbstractButton*>();
+            } else {
+                widget = window.widget().findChild<QLineEdit*>();
+            }
+        }
+        session_->settle();
+        QVERIFY2(widget->hasFocus(), qPrintable(control + " holds the focus"));
+        const QImage focused = paintedControl(*widget);
+        widget->clearFocus();
+        const QImage unfocused = paintedControl(*widget);
+        QVERIFY2(differingPixels(focused, unfocused) >= 10,
+                 qPrintable(control + " looks the same with and without the focus"));
+    }
+
+    // The picture button's face is the window's flat white, not a shaded gradient, and the
+    // cartoon bomb's very light grey shows no box on it. Read on its rows between the
+    // picture and the caption, and on its columns beside the picture, inside the edges.
+    void pictureButtonFaceIsFlatWhite() {
+        game().mnuSpeed.choose();
+        session_->settle();
+        QWidget* button =
+            game().frmSpeed()->built()->frmSpeed.widget().findChild<QAbstractButton*>();
+        const QImage face = paintedControl(*button);
+        const QImage bomb =
+            QImage(":/pictures/cartoon_bomb.png").convertToFormat(QImage::Format_RGB32);
+        const QPoint at = findPicture(face, bomb, face.rect());
+        QVERIFY2(at.x() >= 0, "the bomb picture is on the button");
+        const QRgb white = systemColour(ui::SystemColour::ActiveTitleText).rgb();
+        const int inside = 4; // the 3-D edges
+        const QRect besideLeft(inside, inside, at.x() - inside, face.height() - 2 * inside);
+        const QRect besideRight(at.x() + bomb.width(), inside,
+                                face.width() - inside - at.x() - bomb.width(),
+                                face.height() - 2 * inside);
+        const QRect below(inside, at.y() + bomb.height(), face.width() - 2 * inside, 3);
+        for (const QRect& area : {besideLeft, besideRight, below}) {
+            QVERIFY(!area.isEmpty());
+            QCOMPARE(inkWithin(face, area, white), QRect());
+        }
+        QVERIFY2(levelsApart(bomb.pixel(0, 0), white) <= 4,
+                 qPrintable(QStringLiteral("the picture's background is %1 levels from white")
+                                .arg(levelsApart(bomb.pixel(0, 0), white))));
     }
 
   private:

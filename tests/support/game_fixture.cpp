@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game_fixture.h"
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 namespace tests {
 
@@ -14,7 +14,7 @@ char name[] = "drovana-test";
 
 GameFixture::GameFixture()
     : application_(std::make_unique<ui::Application>(name, ui::Clock::Virtual)) {
-    ui::setErrorReporter([this](const std::string& message) { errors_.push_back(message); });
+    core::setErrorReporter([this](const std::string& message) { errors_.push_back(message); });
     game_ = std::make_unique<game::GameWindow>(*application_);
     settle();
 }
@@ -23,7 +23,7 @@ GameFixture::~GameFixture() {
     game_.reset(); // the windows go before the toolkit that drew them
     settle();
     application_.reset();
-    ui::setErrorReporter(nullptr);
+    core::setErrorReporter(nullptr);
 }
 
 } // namespace tests

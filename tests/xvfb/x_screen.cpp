@@ -189,6 +189,26 @@ void pressKey(Display* display, unsigned long keysym, bool control) {
     XSync(display, False);
 }
 
+void keyDown(Display* display, unsigned long keysym) {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, keysym), True, CurrentTime);
+    XSync(display, False);
+}
+
+void keyUp(Display* display, unsigned long keysym) {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, keysym), False, CurrentTime);
+    XSync(display, False);
+}
+
+void pressKeyHolding(Display* display, unsigned long keysym, unsigned long held) {
+    const KeyCode modifier = XKeysymToKeycode(display, held);
+    const KeyCode key = XKeysymToKeycode(display, keysym);
+    XTestFakeKeyEvent(display, modifier, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    XTestFakeKeyEvent(display, modifier, False, CurrentTime);
+    XSync(display, False);
+}
+
 void click(Display* display, int x, int y) {
     XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
     XTestFakeButtonEvent(display, Button1, True, CurrentTime);

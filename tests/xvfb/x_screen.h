@@ -43,6 +43,11 @@ bool giveFocus(Display* display, Window window);
 
 // A press and release of a key, with Control held if asked.
 void pressKey(Display* display, unsigned long keysym, bool control = false);
+// A key going down or up alone, as a player holding it does.
+void keyDown(Display* display, unsigned long keysym);
+void keyUp(Display* display, unsigned long keysym);
+// A press and release of a key while another (a modifier: Alt) is held down around it.
+void pressKeyHolding(Display* display, unsigned long keysym, unsigned long held);
 // A press and release of the left button at a screen position.
 void click(Display* display, int x, int y);
 

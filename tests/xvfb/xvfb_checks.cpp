@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -61,16 +62,48 @@ std::string describe(const std::optional<Rect>& area) {
     return text.str();
 }
 
+// SIGTERM, SIGINT and SIGHUP blocked in this thread while it exists, if asked: a program
+// started meanwhile inherits the mask.
+class MaskedTerminationSignals {
+  public:
+    explicit MaskedTerminationSignals(bool block) : block_(block) {
+        sigset_t three;
+        sigemptyset(&three);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            sigaddset(&three, signal);
+        }
+        if (block_) {
+            pthread_sigmask(SIG_BLOCK, &three, &before_);
+        }
+    }
+    ~MaskedTerminationSignals() {
+        if (block_) {
+            pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+        }
+    }
+    MaskedTerminationSignals(const MaskedTerminationSignals&) = delete;
+    MaskedTerminationSignals& operator=(const MaskedTerminationSignals&) = delete;
+
+  private:
+    bool block_;
+    sigset_t before_{};
+};
+
 // The game as it opens: its window mapped and its field drawn. `desktop` is more of the
 // program's environment, the desktop's theme for one.
 class Game {
   public:
+    // `signalsBlocked`: started as a supervisor that blocks SIGTERM, SIGINT and SIGHUP
+    // would start it, with the three blocked in the mask it inherits.
     Game(const std::string& program, int scale, bool windowManager,
-         const std::vector<std::string>& desktop = {})
+         const std::vector<std::string>& desktop = {}, bool signalsBlocked = false)
         : program_(program), scale_(scale), session_(windowManager) {
         require(session_.ok(), session_.error());
         display_ = session_.display();
-        running_ = &session_.start({program}, environment(scale, desktop), output_);
+        {
+            const MaskedTerminationSignals masked(signalsBlocked);
+            running_ = &session_.start({program}, environment(scale, desktop), output_);
+        }
         require(running_->started(), "cannot start " + program);
         const bool shown = pollUntil(AppearMs, [this] { return ended() || windowReady(); });
         require(!ended(), "the program ended at start; it said:\n" + output_.text());
@@ -275,6 +308,69 @@ template <int Signal> void signalEnds(Game& game) {
     game.requireExitStatusZero(strsignal(Signal));
 }
 
+// Moments at which SIGTERM is sent: from at once, through the toolkit's start and the
+// windows' making, to the window shown.
+constexpr int EarlySignalMs[] = {0, 1, 2, 5, 10, 20, 40, 70, 100, 150, 250, 400};
+
+// Whether the program has its SIGTERM handler in place, as the kernel lists it.
+bool catchesSigterm(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigCgt:", 0) == 0) {
+            const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+            return caught & (1ULL << (SIGTERM - 1));
+        }
+    }
+    return false;
+}
+
+// Starts the program on the session, sends it SIGTERM `ms` after `from`, and requires it to
+// end with status 0.
+void requireSigtermEndsAt(harness::XSession& session, const std::string& program, int ms,
+                          bool blocked) {
+    harness::Log output;
+    harness::Process* running = nullptr;
+    {
+        const MaskedTerminationSignals masked(blocked);
+        running = &session.start({program}, {}, output);
+    }
+    require(running->started(), "cannot start " + program);
+    std::string when = "SIGTERM " + std::to_string(ms) + " ms after ";
+    if (blocked) {
+        when += "the start with the three signals blocked";
+    } else {
+        when += "its handler was in place";
+        require(pollUntil(
+                    ReactMs, [&] { return catchesSigterm(running->pid()); }, 1),
+                "the program never caught SIGTERM; it said:\n" + output.text());
+    }
+    pauseMs(ms);
+    require(running->signal(SIGTERM),
+            "the program ended before " + when + "; it said:\n" + output.text());
+    const std::optional<int> status = running->waitForExit(ReactMs);
+    require(status.has_value(), "the program did not end on " + when);
+    require(WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
+            "the program ended on " + when + " " +
+                (WIFEXITED(*status) ? "with status " + std::to_string(WEXITSTATUS(*status))
+                                    : "by signal " + std::to_string(WTERMSIG(*status))) +
+                "; it said:\n" + output.text());
+}
+
+// SIGTERM ends the program with status 0 whenever it comes: started with the signals
+// blocked, from the exec on (it waits pending until the program takes it); started plainly,
+// from the moment its handler is in, which is before the toolkit starts. Before that only
+// the system's loader runs, where no program can catch a signal.
+void earlySigtermEnds(const std::string& program) {
+    harness::XSession session;
+    require(session.ok(), session.error());
+    for (bool blocked : {true, false}) {
+        for (int ms : EarlySignalMs) {
+            requireSigtermEndsAt(session, program, ms, blocked);
+        }
+    }
+}
+
 // Three presses of Left move the ship 300 twips, 20 pixels, whole, leaving background.
 // `ship` is the ship as captured at its start.
 void requireThreeLeftsMoveShip(Game& game, const Pixels& ship, const std::string& when) {
@@ -302,13 +398,62 @@ void arrowKeysMoveShip(Game& game) {
     requireThreeLeftsMoveShip(game, ship, "");
 }
 
-// Alt pressed and released alone, as a player may do by mistake, leaves the arrows to the
-// ship: the menu bar does not take the keyboard.
-void altLeavesArrowsToShip(Game& game) {
+// Twips as the game draws them: rounded to the nearest whole pixel.
+constexpr int pixelsOf(int twips) {
+    return (2 * twips + 15) / 30;
+}
+
+// Where the ship stands, in twips, after each arrow key pressed once in this order.
+struct ArrowStep {
+    unsigned long keysym;
+    const char* name;
+    int left, top;
+};
+constexpr ArrowStep ArrowSteps[] = {
+    {XK_Left, "Left", 2900, 3000},
+    {XK_Right, "Right", 3000, 3000},
+    {XK_Up, "Up", 3000, 2900},
+    {XK_Down, "Down", 3000, 3000},
+};
+// The laser leaves from the ship's Left + 500 and is 7 pixels wide.
+constexpr int LaserLeft = 3500, LaserWidth = 7;
+
+// Each arrow pressed once moves the ship one step its own way.
+void requireArrowsStepShip(Game& game, const Pixels& ship) {
+    for (const ArrowStep& step : ArrowSteps) {
+        pressKey(game.display(), step.keysym);
+        const Rect place =
+            game.client(pixelsOf(step.left), pixelsOf(step.top), ShipWidth, ShipHeight);
+        require(pollUntil(ReactMs, [&] { return capture(game.display(), place).rgb == ship.rgb; }),
+                std::string("after ") + step.name + " the ship is not drawn at " +
+                    std::to_string(step.left) + ", " + std::to_string(step.top) + " twips");
+    }
+}
+
+// Space fires the laser from the ship at its start: the laser, at first hidden under the
+// ship, climbs into view above it in its own column.
+void requireSpaceFiresLaser(Game& game) {
+    const Pixels before = capture(game.display(), game.field());
+    pressKey(game.display(), XK_space);
+    const int shipTop = game.client(ShipLeft, ShipTop, 0, 0).y;
+    std::optional<Rect> laser;
+    const bool climbed = pollUntil(ReactMs, [&] {
+        laser = changedArea(before, capture(game.display(), game.field()));
+        return laser && laser->y + laser->height <= shipTop;
+    });
+    require(climbed,
+            "no laser climbed above the ship after Space; the field changed in " + describe(laser));
+    require(laser->x == game.client(pixelsOf(LaserLeft), 0, 0, 0).x &&
+                laser->width == game.s(LaserWidth),
+            "the laser is not above the ship's Left + 500: it is " + describe(laser));
+}
+
+// The five keys of play, each pressed once through the X server, and where each one shows.
+void fiveKeysReachShip(Game& game) {
     const Pixels ship = shipAtStart(game);
     require(giveFocus(game.display(), game.window()), "the window did not take the focus");
-    pressKey(game.display(), XK_Alt_L);
-    requireThreeLeftsMoveShip(game, ship, " after Alt alone");
+    requireArrowsStepShip(game, ship);
+    requireSpaceFiresLaser(game);
 }
 
 // A menu opened with the mouse and closed with Escape: the arrows move the ship again.
@@ -413,10 +558,166 @@ void pauseHoldsRound(Game& game) {
     require(resumed, "the bomb did not fall again after File > Unpause");
 }
 
+// ---- the menus from the keyboard ----
+
+// The open list, once one is on the screen.
+Window listOpened(Game& game, const std::string& after) {
+    std::optional<Window> list;
+    require(pollUntil(ReactMs, [&] { return (list = findPopup(game.display())).has_value(); }),
+            "no menu list opened after " + after);
+    return *list;
+}
+
+void requireListClosed(Game& game, const std::string& after) {
+    require(pollUntil(ReactMs, [&] { return !findPopup(game.display()); }),
+            "the menu list did not close after " + after);
+}
+
+// How many pixels of two rows of a list, across its width, differ.
+int differingPixels(const Pixels& list, int row, int other) {
+    int differing = 0;
+    for (int x = 0; x < list.area.width; ++x) {
+        differing += list.at(x, row) != list.at(x, other);
+    }
+    return differing;
+}
+
+// The first item is highlighted: its row differs from the second across most of the list's
+// width, where the second and third, both plain, differ only in their captions. The list may
+// be on the screen a moment before it is drawn.
+void requireFirstItemHighlighted(Game& game, Window list) {
+    int firstToSecond = 0, secondToThird = 0, width = 0;
+    const bool highlighted = pollUntil(ReactMs, [&] {
+        const int row = geometry(game.display(), list).height / FileItems;
+        const Pixels pixels = capture(game.display(), geometry(game.display(), list));
+        width = pixels.area.width;
+        firstToSecond = differingPixels(pixels, row / 2, row + row / 2);
+        secondToThird = differingPixels(pixels, row + row / 2, 2 * row + row / 2);
+        return firstToSecond > width / 2 && secondToThird < width / 2;
+    });
+    require(highlighted, "the list's first item is not highlighted: its row differs from the "
+                         "second in " +
+                             std::to_string(firstToSecond) + " pixels of " + std::to_string(width) +
+                             ", the second from the third in " + std::to_string(secondToThird));
+}
+
+// Alt alone drops "File" down on "Reset"; Down and Enter choose "1 Bomb": the round's
+// first bomb appears at its place and falls.
+void altOpensFileList(Game& game) {
+    const Pixels before = capture(game.display(), game.field());
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_Alt_L);
+    requireFirstItemHighlighted(game, listOpened(game, "Alt alone"));
+    pressKey(game.display(), XK_Down);
+    pressKey(game.display(), XK_Return);
+    requireListClosed(game, "Enter");
+    std::optional<Rect> first;
+    require(pollUntil(ReactMs, [&] { return (first = bombSeenNow(game, before)).has_value(); }),
+            "no bomb appeared after Alt, Down, Enter; the field changed in " +
+                fieldChange(game, before));
+    require(first->x == game.field().x + game.s(FirstBombLeft),
+            "the bomb is not at the first drawn place: " + describe(first));
+    require(pollUntil(ReactMs,
+                      [&] {
+                          const std::optional<Rect> later = bombSeenNow(game, before);
+                          return later && later->y > first->y;
+                      }),
+            "the bomb did not fall after Alt, Down, Enter");
+}
+
+// F10 drops "File" down; Right goes on to "Options" on "Difficulty"; Enter opens it.
+void f10OpensDifficulty(Game& game) {
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_F10);
+    listOpened(game, "F10");
+    pressKey(game.display(), XK_Right);
+    pressKey(game.display(), XK_Return);
+    require(pollUntil(ReactMs, [&] { return findTopLevel(game.display(), "Difficulty Level"); }),
+            "the difficulty window did not open after F10, Right, Enter");
+}
+
+// After Alt and Escape the very next arrows move the ship: no menu bar holds the keys.
+void altEscapeGivesKeysBack(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_Alt_L);
+    listOpened(game, "Alt alone");
+    pressKey(game.display(), XK_Escape);
+    requireListClosed(game, "Escape");
+    requireThreeLeftsMoveShip(game, ship, " after Alt and Escape");
+}
+
+// Alt held as a modifier: Alt+Left moves the ship and opens no list.
+void altLeftMovesShip(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    for (int i = 0; i < 3; ++i) {
+        pressKeyHolding(game.display(), XK_Left, XK_Alt_L);
+    }
+    const Rect moved = game.client(ShipLeft - 20, ShipTop, ShipWidth, ShipHeight);
+    require(pollUntil(ReactMs, [&] { return capture(game.display(), moved).rgb == ship.rgb; }),
+            "the ship is not drawn 20 pixels left of its start after three presses of Alt+Left");
+    require(!findPopup(game.display()), "a menu list opened after Alt+Left");
+}
+
+// A list opened from the keyboard and closed by a click on the field gives the keys back.
+void clickOnFieldGivesKeysBack(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_Alt_L);
+    listOpened(game, "Alt alone");
+    const Rect spot = game.client(400, 300, 1, 1);
+    click(game.display(), spot.x, spot.y);
+    requireListClosed(game, "a click on the field");
+    requireThreeLeftsMoveShip(game, ship, " after a click on the field closed the list");
+}
+
+// The keypad's Enter chooses as Enter does: F10, Down, keypad Enter start "1 Bomb".
+void keypadEnterChooses(Game& game) {
+    const Pixels before = capture(game.display(), game.field());
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_F10);
+    listOpened(game, "F10");
+    pressKey(game.display(), XK_Down);
+    pressKey(game.display(), XK_KP_Enter);
+    requireListClosed(game, "the keypad's Enter");
+    require(pollUntil(ReactMs, [&] { return bombSeenNow(game, before).has_value(); }),
+            "no bomb appeared after F10, Down, keypad Enter; the field changed in " +
+                fieldChange(game, before));
+}
+
+// Alt+Tab, which openbox takes for itself, leaves Alt a modifier: no list opens, and the
+// arrows move the ship. Alt is held a moment after Tab, as a player holds it, so openbox has
+// the keyboard when Alt comes up.
+void altTabOpensNothing(Game& game) {
+    const Pixels ship = shipAtStart(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    keyDown(game.display(), XK_Alt_L);
+    pressKey(game.display(), XK_Tab);
+    pauseMs(300);
+    keyUp(game.display(), XK_Alt_L);
+    // openbox's own switcher is a pop-up too: it goes, and no menu list stays.
+    require(pollUntil(ReactMs, [&] { return !findPopup(game.display()); }),
+            "a pop-up stays open after Alt+Tab");
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus back");
+    requireThreeLeftsMoveShip(game, ship, " after Alt+Tab");
+}
+
 struct Check {
     const char* name;
     std::function<void(Game&)> run;
     bool underWindowManager = false;
+    bool signalsBlocked = false;
+};
+
+// Checks that start the program themselves, as often as they need.
+struct ProgramCheck {
+    const char* name;
+    std::function<void(const std::string&)> run;
+};
+
+const ProgramCheck ProgramChecks[] = {
+    {"early_sigterm_ends", earlySigtermEnds},
 };
 
 const Check Checks[] = {
@@ -426,12 +727,20 @@ const Check Checks[] = {
     {"ctrl_q_ends", ctrlQEnds},
     {"close_box_ends", closeBoxEnds},
     {"arrow_keys_move_ship", arrowKeysMoveShip},
-    {"alt_leaves_arrows_to_ship", altLeavesArrowsToShip},
+    {"five_keys_reach_ship", fiveKeysReachShip},
+    {"alt_opens_file_list", altOpensFileList, true},
+    {"f10_opens_difficulty", f10OpensDifficulty, true},
+    {"alt_escape_gives_keys_back", altEscapeGivesKeysBack, true},
+    {"alt_left_moves_ship", altLeftMovesShip, true},
+    {"click_on_field_gives_keys_back", clickOnFieldGivesKeysBack, true},
+    {"keypad_enter_chooses", keypadEnterChooses, true},
+    {"alt_tab_opens_nothing", altTabOpensNothing, true},
     {"escape_from_menu_leaves_arrows_to_ship", escapeFromMenuLeavesArrowsToShip},
     {"keys_work_in_mouse_opened_menu", keysWorkInMouseOpenedMenu},
     {"sigterm_ends", signalEnds<SIGTERM>},
     {"sigint_ends", signalEnds<SIGINT>},
     {"sighup_ends", signalEnds<SIGHUP>},
+    {"sigterm_ends_when_started_blocked", signalEnds<SIGTERM>, false, true},
     {"menu_starts_round", menuStartsRound},
     {"pause_holds_round", pauseHoldsRound},
 };
@@ -444,12 +753,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int scale = argc == 4 ? std::atoi(argv[3]) : 1;
+    for (const ProgramCheck& check : ProgramChecks) {
+        if (std::strcmp(check.name, argv[1]) != 0) {
+            continue;
+        }
+        try {
+            check.run(argv[2]);
+        } catch (const std::exception& failure) {
+            std::cerr << argv[1] << ": " << failure.what() << '\n';
+            return 1;
+        }
+        return 0;
+    }
     for (const Check& check : Checks) {
         if (std::strcmp(check.name, argv[1]) != 0) {
             continue;
         }
         try {
-            Game game(argv[2], scale, check.underWindowManager);
+            Game game(argv[2], scale, check.underWindowManager, {}, check.signalsBlocked);
             check.run(game);
         } catch (const std::exception& failure) {
             std::cerr << argv[1] << ": " << failure.what() << '\n';

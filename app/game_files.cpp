@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "app/game_files.h"
+
+#include <cstdio>
+#include <string>
+
+namespace app {
+
+bool openGameFiles(const desktop::GameOptions& options, std::string_view version,
+                   GameFiles& files) {
+    std::string why;
+    if (!options.replayPath.empty() &&
+        !(files.replay = script::Replay::load(options.replayPath, why))) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return false;
+    }
+    if (!options.recordPath.empty() &&
+        !(files.recording = script::RecordingFile::create(
+              options.recordPath, script::Recorder::firstLine(version), why))) {
+        std::fprintf(stderr, "drovana: cannot write %s: %s\n", options.recordPath.c_str(),
+                     why.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The files of --record and --replay, each made ready before the window opens: a recording
+// that cannot be written, or a replay that cannot be played, is refused with one line.
+#pragma once
+
+#include "desktop/command_line.h"
+#include "script/recorder.h"
+#include "script/recording_file.h"
+#include "script/replay.h"
+
+#include <memory>
+#include <string_view>
+
+namespace app {
+
+struct GameFiles {
+    std::unique_ptr<script::RecordingFile> recording; // null without --record
+    std::unique_ptr<script::Replay> replay;           // null without --replay
+};
+
+// Opens what the options name; false after one line on standard error.
+bool openGameFiles(const desktop::GameOptions& options, std::string_view version, GameFiles& files);
+
+} // namespace app

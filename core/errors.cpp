@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "core/errors.h"
+
+#include <cstdio>
+
+namespace core {
+
+void reportOnStandardError(const std::string& message) {
+    std::fprintf(stderr, "drovana: %s\n", message.c_str());
+}
+
+namespace {
+
+// The program's one error sink, set by the application at start.
+ErrorReporter& reporter() {
+    static ErrorReporter instance = reportOnStandardError;
+    return instance;
+}
+
+} // namespace
+
+void setErrorReporter(ErrorReporter newReporter) {
+    reporter() = newReporter ? std::move(newReporter) : ErrorReporter(reportOnStandardError);
+}
+
+void guardedCall(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reporter()(error.what());
+    }
+}
+
+} // namespace core

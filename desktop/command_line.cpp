@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace desktop {
+
+namespace {
+
+const QCommandLineOption HelpOption({"h", "help"}, "Print the usage and exit.");
+const QCommandLineOption VersionOption({"v", "version"}, "Print the version and exit.");
+const QCommandLineOption RecordOption("record", "Record the game into FILE.", "FILE");
+const QCommandLineOption ReplayOption("replay", "Play the recording FILE.", "FILE");
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// The option the argument names as typed ("--record", or "-record" as a whole word), or
+// null; its value, if given after '=', is not part of the name.
+const QCommandLineOption* optionNamed(const QString& argument) {
+    static const QCommandLineOption* const Options[] = {&HelpOption, &VersionOption, &RecordOption,
+                                                        &ReplayOption};
+    const QString word = argument.section('=', 0, 0);
+    for (const QCommandLineOption* option : Options) {
+        for (const QString& name : option->names()) {
+            const bool takesValue = !option->valueName().isEmpty();
+            const QString typed = (name.size() == 1 ? "-" : "--") + name;
+            if ((takesValue ? word : argument) == typed) {
+                return option;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The first argument as typed that the game does not take: the one to name.
+QString firstRefused(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QCommandLineOption* option = optionNamed(arguments[i]);
+        if (!option) {
+            return arguments[i];
+        }
+        if (!option->valueName().isEmpty() && !arguments[i].contains('=')) {
+            ++i; // its FILE
+        }
+    }
+    return arguments.value(1);
+}
+
+int refuse(const QString& argument, const ProgramInfo& program) {
+    const bool option = argument.startsWith('-') && argument != "-";
+    const QByteArray name = argument.toLocal8Bit();
+    std::fprintf(stderr, "%s: %s '%s' (see '%s --help')\n", program.name.c_str(),
+                 option ? "unknown option" : "unexpected argument", name.constData(),
+                 program.name.c_str());
+    return 2;
+}
+
+int refuseWith(const char* what, const ProgramInfo& program) {
+    std::fprintf(stderr, "%s: %s (see '%s --help')\n", program.name.c_str(), what,
+                 program.name.c_str());
+    return 2;
+}
+
+// An option that takes a FILE given without one: last on the line, or with '=' and nothing.
+const char* missingFile(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QCommandLineOption* option = optionNamed(arguments[i]);
+        if (option == &RecordOption || option == &ReplayOption) {
+            const bool last = !arguments[i].contains('=') && i + 1 == arguments.size();
+            if (last || arguments[i].endsWith('=')) {
+                return option == &RecordOption ? "--record needs a FILE" : "--replay needs a FILE";
+            }
+        }
+    }
+    return nullptr;
+}
+
+// What is wrong with the files asked for: nothing, or one line's words.
+const char* misusedFiles(const QCommandLineParser& parser) {
+    if (parser.values(RecordOption).size() > 1) {
+        return "--record is given more than once";
+    }
+    if (parser.values(ReplayOption).size() > 1) {
+        return "--replay is given more than once";
+    }
+    if (parser.isSet(RecordOption) && parser.isSet(ReplayOption)) {
+        return "--record and --replay cannot be given together";
+    }
+    return nullptr;
+}
+
+int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program) {
+    if (parser.isSet(HelpOption)) {
+        std::fputs(program.usage.c_str(), stdout);
+    } else {
+        std::printf("%s %s\n", program.name.c_str(), program.version.c_str());
+    }
+    if (std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "%s: cannot write to standard output\n", program.name.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& program,
+                                   GameOptions& options) {
+    if (argc <= 1) {
+        return std::nullopt;
+    }
+    // Single-dash words are whole option names, so "-reverse" is refused as itself rather
+    // than as the letters r, e, v, e, r, s, e.
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({HelpOption, VersionOption, RecordOption, ReplayOption});
+    const QStringList arguments = argumentsOf(argc, argv);
+    if (const char* missing = missingFile(arguments)) {
+        return refuseWith(missing, program);
+    }
+    const bool understood = parser.parse(arguments) && parser.positionalArguments().isEmpty();
+    // A lone "--" parses as nothing at all: refused too, as nothing else was asked.
+    if (!understood || parser.optionNames().isEmpty()) {
+        return refuse(firstRefused(arguments), program);
+    }
+    if (parser.isSet(HelpOption) || parser.isSet(VersionOption)) {
+        return printAndEnd(parser, program);
+    }
+    if (const char* misuse = misusedFiles(parser)) {
+        return refuseWith(misuse, program);
+    }
+    options.recordPath = parser.value(RecordOption).toLocal8Bit().toStdString();
+    options.replayPath = parser.value(ReplayOption).toLocal8Bit().toStdString();
+    return std::nullopt;
+}
+
+} // namespace desktop

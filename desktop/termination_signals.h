@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// SIGTERM, SIGINT and SIGHUP end the program in order, as its "Exit" command does: the
+// signal is only noted where it arrives, and the event loop acts on it. They are caught
+// from the first thing the program does, so that one arriving while the toolkit starts is
+// kept for the event loop rather than ending the program by the default action.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace desktop {
+
+// Catches the three signals from now on and unblocks them, should whoever started the
+// program have blocked them; one ignored by the starter (nohup) stays ignored. False if the
+// system refused what the catching needs. Call it first thing in main; calling it again
+// does nothing more.
+bool catchTerminationSignals();
+
+// True once one of the signals has come since they were caught and not yet acted on.
+bool terminationRequested();
+
+// Hands the signals to the event loop: the toolkit layer's Application holds one.
+class TerminationSignals {
+  public:
+    // `end` runs on the event loop once one of the signals has come (at once, should one
+    // have come already). Catches the signals itself if main has not.
+    explicit TerminationSignals(std::function<void()> end);
+    ~TerminationSignals();
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+  private:
+    void signalled();
+
+    std::function<void()> end_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+} // namespace desktop

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/toolkit_start.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> held;
+std::string program = "drovana";
+
+// "DISPLAY=:5" or "DISPLAY not set".
+std::string describeVariable(const char* name) {
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? std::string(name) + " not set"
+                           : std::string(name) + "=" + value.toStdString();
+}
+
+bool platformMissing() {
+    for (const HeldMessage& message : held) {
+        if (message.text.contains("Could not find the Qt platform plugin")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void reportNoDisplay() {
+    if (platformMissing()) {
+        std::fprintf(stderr,
+                     "%s: cannot open a display: the toolkit has no platform %s; unset "
+                     "QT_QPA_PLATFORM, or set it to xcb (X11) or wayland\n",
+                     program.c_str(), describeVariable("QT_QPA_PLATFORM").c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    std::string known = describeVariable("DISPLAY") + ", " + describeVariable("WAYLAND_DISPLAY");
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        known += ", " + describeVariable("QT_QPA_PLATFORM");
+    }
+    std::fprintf(stderr,
+                 "%s: cannot open a display (%s): run it in a desktop session, or set DISPLAY "
+                 "(X11) or WAYLAND_DISPLAY (Wayland) to a running one\n",
+                 program.c_str(), known.c_str());
+    std::fflush(stderr);
+    // Nothing of the program has started yet, and the half-made toolkit must not be
+    // torn down: leave at once.
+    std::_Exit(1);
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        reportNoDisplay();
+    }
+    held.push_back({type, context.category ? context.category : "", text});
+}
+
+} // namespace
+
+ToolkitStartWatch::ToolkitStartWatch(const char* programName) {
+    if (programName && *programName) {
+        const std::string path = programName;
+        program = path.substr(path.find_last_of('/') + 1);
+    }
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+ToolkitStartWatch::~ToolkitStartWatch() {
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
+}
+
+} // namespace desktop

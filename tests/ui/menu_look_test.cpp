@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The menus' dropped-down lists as the standard scheme draws them, on the game window's
+// own face grey, with raised 3-D edges and the chosen item in the highlight, so the lists
+// share the window's palette. Read from the pixels an open list paints, at both scales.
+#include "tests/support/game_fixture.h"
+#include "ui/palette.h"
+#include "ui/window_widget.h"
+
+#include <QAction>
+#include <QHash>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QRgb systemColour(ui::SystemColour index) {
+    return ui::detail::toQColor(ui::Colour::system(index)).rgb();
+}
+
+// The colour most pixels of an image have.
+QRgb commonest(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(most)) {
+            most = it.key();
+        }
+    }
+    return most;
+}
+
+int grey(QRgb colour) {
+    return qGray(colour);
+}
+
+} // namespace
+
+class MenuLookTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() {
+        session_.reset();
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+
+    void openListIsTheWindowsFaceWithRaisedEdges_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+    }
+
+    void openListIsTheWindowsFaceWithRaisedEdges() {
+        QFETCH(int, scale);
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+        session_ = std::make_unique<tests::GameFixture>();
+        QMenuBar& bar = *session_->game().frmMain.widget().menuBar();
+        auto* file = bar.findChild<QMenu*>("mnuFile");
+        // The list as a click on "File" drops it, its first item under the pointer.
+        file->popup(bar.mapToGlobal(QPoint(0, bar.height())));
+        file->setActiveAction(file->actions().first());
+        session_->settle();
+        const QImage list = file->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        file->hide();
+
+        const QRgb face = systemColour(ui::SystemColour::ButtonFace);
+        QCOMPARE(QColor(commonest(list)), QColor(face));
+        // Raised: its two outer lines lit along the top and left, in shadow along the
+        // bottom and right.
+        const int right = list.width() - 1, bottom = list.height() - 1;
+        const int middleX = list.width() / 2, middleY = list.height() / 2;
+        const auto lit = [&](QPoint outer, QPoint inner) {
+            return std::max(grey(list.pixel(outer)), grey(list.pixel(inner))) > grey(face);
+        };
+        const auto shaded = [&](QPoint outer, QPoint inner) {
+            return std::max(grey(list.pixel(outer)), grey(list.pixel(inner))) < grey(face);
+        };
+        QVERIFY2(lit({middleX, 0}, {middleX, 1}), "the top edge is lit");
+        QVERIFY2(lit({0, middleY}, {1, middleY}), "the left edge is lit");
+        QVERIFY2(shaded({middleX, bottom}, {middleX, bottom - 1}), "the bottom edge is in shadow");
+        QVERIFY2(shaded({right, middleY}, {right - 1, middleY}), "the right edge is in shadow");
+        // "Reset", the item under the pointer, in the scheme's highlight.
+        const QRect reset = file->actionGeometry(file->actions().first());
+        const QPoint inReset(reset.left() + 4, reset.center().y());
+        QCOMPARE(QColor(list.pixel(inReset * scale)),
+                 QColor(ui::detail::standardSchemePalette().color(QPalette::Highlight)));
+    }
+
+  private:
+    std::unique_ptr<tests::GameFixture> session_;
+};
+
+QTEST_APPLESS_MAIN(MenuLookTest)
+#include "menu_look_test.moc"

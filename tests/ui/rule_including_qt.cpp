@@ -1,6 +1,0 @@
-// SPDX-License-Identifier: MIT
-// A rule that reaches for Qt: the rules' include path has the game's own headers and ui/'s,
-// but not Qt's, so the second include must fail (rules_cannot_include_qt).
-#include "game/game_window.h"
-
-#include <QWidget>

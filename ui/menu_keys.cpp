@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#include "ui/menu_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace ui::detail {
+
+MenuBarKeys::MenuBarKeys(QWidget& window, QMenuBar& bar)
+    : QObject(&bar), window_(window), bar_(bar) {
+    // The keys go to the focused control, whichever it is; the application sees them all
+    // on their way, as it does the ones a script delivers straight to the control.
+    qApp->installEventFilter(this);
+}
+
+bool MenuBarKeys::eventFilter(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (isOfWindow(receiver)) {
+            keyPressed(static_cast<const QKeyEvent&>(*event));
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (isOfWindow(receiver)) {
+            keyReleased(static_cast<const QKeyEvent&>(*event));
+        }
+        break;
+    // Alt held for a click, or while the window lost the keyboard (Alt+Tab, the window
+    // manager's Alt+Space), was a modifier: its release opens nothing.
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusOut:
+    case QEvent::WindowDeactivate:
+        altAlone_ = false;
+        break;
+    default:
+        break;
+    }
+    return false; // the control still gets every key, Alt and F10 included
+}
+
+bool MenuBarKeys::isOfWindow(QObject* receiver) const {
+    return receiver->isWidgetType() && static_cast<QWidget*>(receiver)->window() == &window_;
+}
+
+void MenuBarKeys::keyPressed(const QKeyEvent& key) {
+    if (key.isAutoRepeat()) {
+        return; // a held key neither opens a list nor ends Alt's being alone
+    }
+    // The window system may or may not count Alt among the modifiers of its own press.
+    const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::AltModifier;
+    altAlone_ = key.key() == Qt::Key_Alt && others == Qt::NoModifier;
+    if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier) {
+        openFirstList();
+    }
+}
+
+void MenuBarKeys::keyReleased(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Alt && !key.isAutoRepeat() && altAlone_) {
+        altAlone_ = false;
+        openFirstList();
+    }
+}
+
+// As a click on the first menu does, and with its first item highlighted, so the keys act
+// in the list at once. A list already open keeps the keys itself.
+void MenuBarKeys::openFirstList() {
+    if (QApplication::activePopupWidget() || bar_.actions().isEmpty()) {
+        return;
+    }
+    QAction* first = bar_.actions().constFirst();
+    bar_.setActiveAction(first);
+    if (QMenu* list = first->menu(); list && !list->actions().isEmpty()) {
+        list->setActiveAction(list->actions().constFirst());
+    }
+}
+
+} // namespace ui::detail
