@@ -8,6 +8,7 @@
 #include "game/game_window.h"
 #include "ui/application.h"
 
+#include <stdexcept>
 #include <unistd.h>
 
 namespace script {
@@ -113,30 +114,40 @@ void Replay::playNext() {
         finish();
         return;
     }
-    application_->scheduler().wakeAt(steps_[next_].atMs, [this] { playDueSteps(); });
+    try {
+        application_->scheduler().wakeAt(steps_[next_].atMs, [this] { playDueSteps(); });
+    } catch (const std::invalid_argument& error) { // a time the game has passed already
+        stop(steps_[next_].line, error.what());
+    }
 }
 
 // Every step due at this moment, in the recording's order, after the ticks due by then.
 void Replay::playDueSteps() {
     const std::int64_t at = steps_[next_].atMs;
+    std::uint64_t line = steps_[next_].line;
     try {
         application_->scheduler().stampInputAt(at);
         while (next_ < steps_.size() && steps_[next_].atMs == at && !application_->ended()) {
             const Step& step = steps_[next_++];
+            line = step.line;
             playing_ = true;
             runner_->carryOut(step.command);
             playing_ = false;
         }
-    } catch (const ScriptError& error) {
+    } catch (const std::exception& error) {
         playing_ = false;
-        *errors_ << "drovana: " << path_ << " line " << steps_[next_ - 1].line << ": "
-                 << error.what() << '\n';
-        finish();
+        stop(line, error.what());
         return;
     }
     if (!application_->ended()) {
         playNext();
     }
+}
+
+// A line the game cannot carry out: said on the errors, and the playing ends there.
+void Replay::stop(std::uint64_t line, const std::string& what) {
+    *errors_ << "drovana: " << path_ << " line " << line << ": " << what << std::endl;
+    finish();
 }
 
 // The last frame stays: nothing moves any more.

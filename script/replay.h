@@ -52,6 +52,7 @@ class Replay final : public ui::InputWatcher {
     Replay(std::string path, std::vector<Step> steps);
     void playNext();
     void playDueSteps();
+    void stop(std::uint64_t line, const std::string& what);
     void finish();
 
     bool keyDown(const ui::PictureBox&, const core::KeyEvent&, std::int64_t) override;

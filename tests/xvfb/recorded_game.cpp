@@ -122,7 +122,7 @@ class RecordedGame {
                 chooseByMouse(0, FileItems, draw(ExitItem)); // anything but Exit
                 ++done;
             } else if (pick < 70) {
-                chooseFileItemByKeyboard(draw(ExitItem));
+                chooseFileItemByKeyboard(draw(ExitItem), draw(3));
                 ++done;
             } else if (pick < 78) {
                 done += difficultyWindow();
@@ -183,7 +183,7 @@ class RecordedGame {
 
         const harness::Log watched;
         harness::Process& replay = session_.start({program_, "--replay", recording()}, {}, watched);
-        const Window window = waitForWindow("Drovana");
+        const Window window = waitForWindow("Drovana", &replay, &watched);
         require(giveFocus(display_, window), "the replay's window did not take the focus");
         xdotool({"key", "--delay", "10", "Left", "Left", "space", "Up"});
         click(display_, titles_.at(0), geometry(display_, window).y + menuBar_ / 2);
@@ -239,11 +239,18 @@ class RecordedGame {
                 "xdotool failed: " + toolLog_.text());
     }
 
-    Window waitForWindow(const char* title) {
+    // The window of that title, once shown; `program` must not end before, and its output
+    // is told if the window does not come.
+    Window waitForWindow(const char* title, harness::Process* program = nullptr,
+                         const harness::Log* log = nullptr) {
+        program = program ? program : game_;
+        log = log ? log : &output_;
         std::optional<Window> found;
-        require(pollUntil(AppearMs, [&] { return (found = findTopLevel(display_, title)); }),
-                std::string("no window \"") + title + "\" appeared; the game said:\n" +
-                    output_.text());
+        const bool shown = pollUntil(AppearMs, [&] {
+            return (found = findTopLevel(display_, title)).has_value() || !program->running();
+        });
+        require(shown && found, std::string("no window \"") + title +
+                                    "\" appeared; the program said:\n" + log->text());
         return *found;
     }
 
@@ -317,11 +324,19 @@ class RecordedGame {
                 "a menu did not close on a click on its item");
     }
 
-    // The File menu opened by a click, the item chosen with Down and Enter.
-    void chooseFileItemByKeyboard(int item) {
-        openMenu(0);
+    // The File list dropped down by a click, by F10 or by Alt alone (both highlight its
+    // first item), the item chosen with Down and Enter.
+    void chooseFileItemByKeyboard(int item, int opening) {
         std::vector<std::string> keys{"key", "--delay", "20"};
-        for (int i = 0; i <= item; ++i) {
+        if (opening == 0) {
+            openMenu(0);
+            keys.push_back("Down");
+        } else {
+            xdotool({"key", opening == 1 ? "F10" : "Alt_L"});
+            require(pollUntil(ReactMs, [&] { return findPopup(display_).has_value(); }),
+                    "the File list did not drop down from the keyboard");
+        }
+        for (int i = 0; i < item; ++i) {
             keys.push_back("Down");
         }
         keys.push_back("Return");
