@@ -73,7 +73,8 @@ $(QT_CLOCK_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(QT_CLOCK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVANA_REAL_CLOCK=qt -DBUILD_TESTING=ON -DDROVANA_BENCH=OFF $(CMAKE_FLAGS)
 
 test-qt-clock: setup $(QT_CLOCK_BUILD)/CMakeCache.txt
-	cmake --build $(QT_CLOCK_BUILD) -j $(JOBS) --target drovana xvfb_checks session_check
+	cmake --build $(QT_CLOCK_BUILD) -j $(JOBS) --target drovana xvfb_checks session_check \
+	    recorded_game drovana-script
 	cd $(QT_CLOCK_BUILD) && ctest --output-on-failure -j $(JOBS) -R '^(xvfb|desktop)/'
 
 bench: setup $(BUILD)/CMakeCache.txt
