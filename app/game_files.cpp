@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "app/game_files.h"
 
+#include "script/headless_run.h"
+
 #include <cstdio>
 #include <string>
 
 namespace app {
 
-bool openGameFiles(const desktop::GameOptions& options, std::string_view version,
+bool openGameFiles(const desktop::GameOptions& options, std::string_view version, char* programName,
                    GameFiles& files) {
     std::string why;
     if (!options.replayPath.empty() &&
-        !(files.replay = script::Replay::load(options.replayPath, why))) {
+        (!(files.replay = script::Replay::load(options.replayPath, why)) ||
+         !script::runsHeadless(options.replayPath, programName, why))) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return false;
     }

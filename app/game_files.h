@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The files of --record and --replay, each made ready before the window opens: a recording
-// that cannot be written, or a replay that cannot be played, is refused with one line.
+// that cannot be written, or a replay that cannot be played (one the script tool would
+// refuse, found by running it headless first), is refused with one line.
 #pragma once
 
 #include "desktop/command_line.h"
@@ -18,7 +19,9 @@ struct GameFiles {
     std::unique_ptr<script::Replay> replay;           // null without --replay
 };
 
-// Opens what the options name; false after one line on standard error.
-bool openGameFiles(const desktop::GameOptions& options, std::string_view version, GameFiles& files);
+// Opens what the options name; false after one line on standard error. `programName` is
+// what the toolkit is given for the headless run.
+bool openGameFiles(const desktop::GameOptions& options, std::string_view version, char* programName,
+                   GameFiles& files);
 
 } // namespace app

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     // numbers.
     desktop::fillClosedStandardStreams();
     app::GameFiles files;
-    if (!app::openGameFiles(options, app::Program.version, files)) {
+    if (!app::openGameFiles(options, app::Program.version, argv[0], files)) {
         return 2;
     }
     if (desktop::terminationRequested()) {

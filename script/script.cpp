@@ -176,7 +176,7 @@ int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who
 void Runner::report(std::ostream& errors, std::string_view who, std::uint64_t line,
                     const std::string& what) {
     if (out_.flush()) {
-        errors << who << ": line " << line << ": " << what << '\n';
+        errors << who << " line " << line << ": " << what << '\n';
     }
 }
 

@@ -47,10 +47,10 @@ class Runner {
   public:
     Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);
 
-    // Runs every line; returns the exit status (0, or 2 after one line on `errors` that
-    // begins with `who`, the program's name). Stops early, leaving the report to the
-    // caller, once `out` has failed.
-    int run(ScriptSource& script, std::ostream& errors, std::string_view who = "drovana-script");
+    // Runs every line; returns the exit status (0, or 2 after one line on `errors`, "WHO
+    // line N: WHAT"). Stops early, leaving the report to the caller, once `out` has failed.
+    int run(ScriptSource& script, std::ostream& errors,
+            std::string_view who = "drovana-script:");
 
     // Carries out one command at the current game time; `wait` moves the virtual clock.
     // Returns false once the program has ended; throws ScriptError when the game has

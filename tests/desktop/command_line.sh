@@ -71,9 +71,11 @@ while IFS='|' read -r arguments status out err; do
 done <<<"$table"
 
 # A file that is not a recording is refused before the window opens, naming its line, as is
-# a recording with a line the script tool would refuse.
+# a recording with a line the script tool would refuse, whether by its words or by what the
+# game holds when it comes (a button of a window not built).
 printf 'menu 1 Bomb\nwait 100\n' >"$work/plain.script"
 printf '# Recording of drovana 1.0.0\nwait 10\nkey Lefty\n' >"$work/bad.txt"
+printf '# Recording of drovana 1.0.0\nmenu 1 Bomb\nwait 10\nclick frmAbout.cmdOk\n' >"$work/unbuilt.txt"
 while IFS='|' read -r file message; do
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" --replay \
         "$work/$file" >"$work/out" 2>"$work/err"
@@ -85,6 +87,7 @@ while IFS='|' read -r file message; do
 done <<'FILES'
 plain.script|line 1: not a recording of drovana
 bad.txt|line 3: unknown key "Lefty"
+unbuilt.txt|line 4: frmAbout is not built
 FILES
 
 # The usage says what the game is, how to record and replay, and where the manual is.
