@@ -28,6 +28,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,11 +79,26 @@ int firstProcessor() {
     return 0;
 }
 
+// A folder of the test's own, gone with it however the test ends.
+struct TemporaryFolder {
+    TemporaryFolder() {
+        char name[] = "/tmp/drovana-recording-XXXXXX";
+        path = mkdtemp(name) ? name : "";
+        require(!path.empty(), "no temporary folder");
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    std::string path;
+};
+
 class RecordedGame {
   public:
     RecordedGame(unsigned seed, bool load, std::string program, std::string tool)
-        : random_(seed), program_(std::move(program)), tool_(std::move(tool)), session_(true),
-          folder_(makeFolder()) {
+        : random_(seed), program_(std::move(program)), tool_(std::move(tool)), session_(true) {
         require(session_.ok(), session_.error());
         display_ = session_.display();
         std::vector<std::string> argv{program_, "--record", recording()};
@@ -98,14 +114,12 @@ class RecordedGame {
         require(game_->started(), "cannot start " + program_);
         window_ = waitForWindow("Drovana");
         require(measureMenuBar(), "the game window's menu bar was not found");
-        titles_ = menuTitles();
-        require(titles_.size() == 3, "the menu bar does not show three titles but " +
-                                         std::to_string(titles_.size()) + ", " +
-                                         std::to_string(menuBar_) + " pixels high");
-    }
-    ~RecordedGame() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        // The titles are drawn when the menu bar is, which may come after the field.
+        const bool titled =
+            pollUntil(AppearMs, [&] { return (titles_ = menuTitles()).size() == 3; });
+        require(titled, "the menu bar does not show three titles but " +
+                            std::to_string(titles_.size()) + ", " + std::to_string(menuBar_) +
+                            " pixels high");
     }
 
     std::string recording() const { return folder_ + "/game.txt"; }
@@ -226,11 +240,6 @@ class RecordedGame {
     }
 
   private:
-    static std::string makeFolder() {
-        char name[] = "/tmp/drovana-recording-XXXXXX";
-        return mkdtemp(name) ? name : "/tmp";
-    }
-
     int draw(int bound) { return int(random_() % unsigned(bound)); }
 
     void xdotool(std::vector<std::string> arguments) {
@@ -252,6 +261,19 @@ class RecordedGame {
         require(shown && found, std::string("no window \"") + title +
                                     "\" appeared; the program said:\n" + log->text());
         return *found;
+    }
+
+    // Where the window stands once the window manager has placed it: a click lands where
+    // it is meant to.
+    Rect settledGeometry(Window window) {
+        Rect last = geometry(display_, window);
+        Rect now = last;
+        pollUntil(ReactMs, [&] {
+            pauseMs(50);
+            last = std::exchange(now, geometry(display_, window));
+            return now == last;
+        });
+        return now;
     }
 
     void focusGame() { require(giveFocus(display_, window_), "the game did not take the focus"); }
@@ -361,7 +383,7 @@ class RecordedGame {
         chooseByMouse(1, 2, 0);
         const Window speed = waitForWindow("Difficulty Level");
         require(giveFocus(display_, speed), "the difficulty window did not take the focus");
-        const Rect window = geometry(display_, speed);
+        const Rect window = settledGeometry(speed);
         click(display_, window.x + BoxLeft, window.y + BoxTop);
         int inputs = 1;
         for (int typed = draw(4); typed > 0; --typed, ++inputs) {
@@ -429,7 +451,8 @@ class RecordedGame {
     std::string program_, tool_;
     harness::Log output_, busyLog_, toolLog_;
     harness::XSession session_;
-    std::string folder_;
+    const TemporaryFolder temporary_;
+    const std::string& folder_ = temporary_.path;
     Display* display_ = nullptr;
     harness::Process* game_ = nullptr;
     Window window_ = 0;
