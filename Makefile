@@ -73,6 +73,7 @@ $(QT_CLOCK_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(QT_CLOCK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVANA_REAL_CLOCK=qt -DBUILD_TESTING=ON -DDROVANA_BENCH=OFF $(CMAKE_FLAGS)
 
 test-qt-clock: setup $(QT_CLOCK_BUILD)/CMakeCache.txt
+	cmake -S . -B $(QT_CLOCK_BUILD) -DDROVANA_WERROR=ON
 	cmake --build $(QT_CLOCK_BUILD) -j $(JOBS) --target drovana xvfb_checks session_check \
 	    recorded_game drovana-script
 	cd $(QT_CLOCK_BUILD) && ctest --output-on-failure -j $(JOBS) -R '^(xvfb|desktop)/'
