@@ -35,7 +35,7 @@ int parseKeyCode(std::string_view name) {
     if (name.size() > 1 && isDigit(name[0])) {
         long long code = 0;
         if (!parseWhole(name, code) || code < 1 || code > 254) {
-            throw ScriptError("key code out of range 1..254: " + quoted(name));
+            throw ScriptError("key code out of range 1..254: " + quotedForMessage(name));
         }
         return int(code);
     }
@@ -50,7 +50,7 @@ int parseKeyCode(std::string_view name) {
             return core::namedKeyCode(keyName);
         }
     }
-    throw ScriptError("unknown key " + quoted(name));
+    throw ScriptError("unknown key " + quotedForMessage(name));
 }
 
 void applyModifier(core::KeyEvent& key, std::string_view modifier) {
@@ -61,7 +61,7 @@ void applyModifier(core::KeyEvent& key, std::string_view modifier) {
     } else if (equalsIgnoringCase(modifier, "alt")) {
         key.alt = true;
     } else {
-        throw ScriptError("unknown modifier " + quoted(modifier));
+        throw ScriptError("unknown modifier " + quotedForMessage(modifier));
     }
 }
 

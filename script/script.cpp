@@ -27,7 +27,7 @@ std::string_view onlyWord(std::string_view argument, std::string_view command,
         throw ScriptError(std::string(command) + " needs " + std::string(what));
     }
     if (hasBlank(word)) {
-        throw ScriptError(std::string(command) + " takes one word, not " + quoted(word));
+        throw ScriptError(std::string(command) + " takes one word, not " + quotedForMessage(word));
     }
     return word;
 }
@@ -35,7 +35,7 @@ std::string_view onlyWord(std::string_view argument, std::string_view command,
 const WindowEntry& namedWindow(std::string_view name) {
     const WindowEntry* window = findWindow(name);
     if (!window) {
-        throw ScriptError("no such window " + quoted(name));
+        throw ScriptError("no such window " + quotedForMessage(name));
     }
     return *window;
 }
@@ -43,7 +43,7 @@ const WindowEntry& namedWindow(std::string_view name) {
 const ControlEntry& namedControl(std::string_view name, const char* kindName) {
     const ControlEntry* entry = findControl(name);
     if (!entry) {
-        throw ScriptError(std::string("no such ") + kindName + " " + quoted(name));
+        throw ScriptError(std::string("no such ") + kindName + " " + quotedForMessage(name));
     }
     return *entry;
 }
@@ -57,7 +57,7 @@ Kind& builtControl(game::GameWindow& game, std::string_view name, const char* ki
     }
     const Control found = entry.find(game);
     if (!std::holds_alternative<Kind*>(found)) {
-        throw ScriptError(quoted(name) + " is not a " + kindName);
+        throw ScriptError(quotedForMessage(name) + " is not a " + kindName);
     }
     return *std::get<Kind*>(found);
 }
@@ -82,7 +82,7 @@ Command waitCommand(std::string_view argument) {
     const std::string_view word = onlyWord(argument, "wait", "a number of milliseconds");
     long long ms = 0;
     if (!parseWhole(word, ms) || ms < 0) {
-        throw ScriptError("wait takes a whole number of milliseconds, not " + quoted(word));
+        throw ScriptError("wait takes a whole number of milliseconds, not " + quotedForMessage(word));
     }
     Command command = commandOf(Command::Kind::Wait, {}, word);
     command.ms = ms;
@@ -137,14 +137,14 @@ Command readCommand(std::string_view line) {
     if (command == "dump") {
         if (!trimSpacesTabsReturns(argument).empty()) {
             throw ScriptError("dump takes nothing after it, not " +
-                              quoted(trimSpacesTabsReturns(argument)));
+                              quotedForMessage(trimSpacesTabsReturns(argument)));
         }
         return commandOf(Kind::Dump);
     }
     if (command == "shot") {
         return shotCommand(argument);
     }
-    throw ScriptError("unknown command " + quoted(command));
+    throw ScriptError("unknown command " + quotedForMessage(command));
 }
 
 int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who) {
@@ -223,7 +223,7 @@ void Runner::key(const Command& command) {
 void Runner::menu(const Command& command) {
     ui::MenuItem* item = game_.frmMain.menuBar().findByCaption(command.name);
     if (!item) {
-        throw ScriptError("no menu item reads " + quoted(command.name));
+        throw ScriptError("no menu item reads " + quotedForMessage(command.name));
     }
     item->choose();
 }
@@ -279,7 +279,7 @@ void Runner::shot(const Command& command) {
     }
     const std::string failure = built->saveClientShot(command.text);
     if (!failure.empty()) {
-        throw ScriptError("cannot write " + quoted(command.text) + ": " + failure);
+        throw ScriptError("cannot write " + quotedForMessage(command.text) + ": " + failure);
     }
 }
 

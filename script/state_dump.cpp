@@ -16,7 +16,7 @@ std::string formatTwips(float value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string quoteText(const std::string& text) {
+std::string textInDumpQuotes(const std::string& text) {
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') {
@@ -54,8 +54,8 @@ void dumpGameWindow(std::ostream& out, const game::GameView& g) {
     out << "imgBang.Visible " << flag(g.imgBang.visible()) << '\n';
     dumpSprite(out, "imgBang2", g.imgBang2);
     out << "lblLose.Visible " << flag(g.lblLose.visible()) << '\n';
-    out << "lblDisplay.Caption " << quoteText(g.lblDisplay.caption()) << '\n';
-    out << "mnuPause.Caption " << quoteText(g.mnuPause.caption()) << '\n';
+    out << "lblDisplay.Caption " << textInDumpQuotes(g.lblDisplay.caption()) << '\n';
+    out << "mnuPause.Caption " << textInDumpQuotes(g.mnuPause.caption()) << '\n';
     dumpTimer(out, "Timer1", g.Timer1);
     dumpTimer(out, "Timer2", g.Timer2);
     dumpTimer(out, "Timer3", g.Timer3);
@@ -93,7 +93,7 @@ void dumpDifficulty(std::ostream& out, const game::GameView& game) {
     const side_windows::Speed& setting = game.Speed;
     out << "frmSpeed.Visible " << flag(speed.visible()) << '\n';
     if (const auto* built = speed.built()) {
-        out << "frmSpeed.txtSpeed.Text " << quoteText(built->txtSpeed.text()) << '\n';
+        out << "frmSpeed.txtSpeed.Text " << textInDumpQuotes(built->txtSpeed.text()) << '\n';
     }
     out << "Speed.DifficultyLevel " << setting.DifficultyLevel << '\n';
 }

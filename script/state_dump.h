@@ -15,7 +15,7 @@ namespace script {
 // A float as the shortest decimal that reads back to the same value.
 std::string formatTwips(float value);
 // A text in double quotes with \" and \\ escaped.
-std::string quoteText(const std::string& text);
+std::string textInDumpQuotes(const std::string& text);
 
 // Prints the state block: the time, then each window's lines.
 void dumpState(std::ostream& out, const game::GameView& game, std::int64_t timeMs);

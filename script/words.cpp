@@ -135,7 +135,7 @@ bool parseWhole(std::string_view text, long long& value) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-std::string quoted(std::string_view text) {
+std::string quotedForMessage(std::string_view text) {
     const std::size_t cut = cutPoint(text, QuotedBytes);
     std::string out = "\"";
     const std::string_view shown = text.substr(0, cut);

@@ -29,6 +29,6 @@ bool parseWhole(std::string_view text, long long& value);
 // quotes, backslashes and control bytes (a NUL included) written as escapes, and characters
 // that show as nothing or turn the text around (a byte-order mark, direction overrides)
 // written as \u{...}.
-std::string quoted(std::string_view text);
+std::string quotedForMessage(std::string_view text);
 
 } // namespace script

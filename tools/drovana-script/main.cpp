@@ -1,26 +1,85 @@
 // SPDX-License-Identifier: MIT
 // drovana-script [SCRIPT]: runs the game's real windows on a virtual clock, driven by a
-// script read from SCRIPT or standard input.
+// script read from SCRIPT or standard input (also when SCRIPT is `-`).
 #include "output_file.h"
 
 #include "script/script.h"
 #include "script/script_source.h"
+#include "script/words.h"
 
 #include "core/errors.h"
 #include "desktop/standard_streams.h"
 #include "game/game_window.h"
 #include "ui/application.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
 
+constexpr const char* Usage =
+    "Usage: drovana-script [SCRIPT]\n"
+    "\n"
+    "Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on\n"
+    "standard input without SCRIPT or with -. What the script prints goes to standard\n"
+    "output; status 0 when it all ran, 2 with one line on standard error at the first line\n"
+    "that cannot be understood.\n"
+    "\n"
+    "  -h, --help     print this text and exit\n"
+    "  -v, --version  print the version and exit\n";
+
+// What the command line asks for: the script's path (nullptr: standard input), or a status
+// to end with at once, after the usage, the version or one line on what is wrong.
+struct Arguments {
+    const char* script = nullptr;
+    std::optional<int> status;
+};
+
+// Prints the text for --help or --version: status 0, or 1 after a line on why it was lost.
+// A standard output that was closed at start counts as lost, as for a script's output.
+int printed(const char* text, bool outputClosed) {
+    if (outputClosed) {
+        errno = EBADF;
+    } else if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    std::cerr << "drovana-script: cannot write to standard output: " << std::strerror(errno)
+              << '\n';
+    return 1;
+}
+
+Arguments readArguments(int argc, char** argv, bool outputClosed) {
+    if (argc > 2) {
+        std::cerr << "drovana-script: one script at a time (see 'drovana-script --help')\n";
+        return {nullptr, 2};
+    }
+    if (argc < 2 || std::strcmp(argv[1], "-") == 0) {
+        return {};
+    }
+    const std::string_view argument = argv[1];
+    if (argument == "--help" || argument == "-h") {
+        return {nullptr, printed(Usage, outputClosed)};
+    }
+    if (argument == "--version" || argument == "-v") {
+        return {nullptr, printed("drovana-script " DROVANA_VERSION "\n", outputClosed)};
+    }
+    if (argument.starts_with('-')) {
+        std::cerr << "drovana-script: unknown option " << script::quotedForMessage(argument)
+                  << " (see 'drovana-script --help')\n";
+        return {nullptr, 2};
+    }
+    return {argv[1], std::nullopt};
+}
+
 // A closed standard input with no script file leaves nothing to read the script from.
-bool refuseClosedInput(int argc) {
-    if (argc == 2) {
+bool refuseClosedInput(const char* script) {
+    if (script) {
         return false;
     }
     std::cerr << "drovana-script: standard input is closed: give the script as a file or on "
@@ -43,17 +102,17 @@ int finish(script::OutputFile& out, int status) {
 int main(int argc, char** argv) {
     // Before any file is opened: the toolkit's own descriptors must not take these numbers.
     const desktop::ClosedStreams closed = desktop::fillClosedStandardStreams();
-    if (argc > 2) {
-        std::cerr << "usage: drovana-script [SCRIPT]\n";
-        return 2;
+    const Arguments arguments = readArguments(argc, argv, closed.output);
+    if (arguments.status) {
+        return *arguments.status;
     }
-    if (closed.input && refuseClosedInput(argc)) {
+    if (closed.input && refuseClosedInput(arguments.script)) {
         return 2;
     }
     std::string why;
-    const int fd = argc == 2 ? script::openScriptFile(argv[1], why) : STDIN_FILENO;
+    const int fd = arguments.script ? script::openScriptFile(arguments.script, why) : STDIN_FILENO;
     if (fd < 0) {
-        std::cerr << "drovana-script: cannot read " << argv[1] << ": " << why << '\n';
+        std::cerr << "drovana-script: cannot read " << arguments.script << ": " << why << '\n';
         return 2;
     }
     // What a closed standard output would have received is lost: every write to it fails.
