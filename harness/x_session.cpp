@@ -90,27 +90,58 @@ bool XSession::startServer(const std::string& screen) {
     return true;
 }
 
-// openbox with its default configuration; it is ready once it has announced itself on the
-// root window, as window managers do, through _NET_SUPPORTING_WM_CHECK.
+namespace {
+
+// True once `window` carries a property named `name`.
+bool hasProperty(Display* display, Window window, const char* name) {
+    const Atom atom = XInternAtom(display, name, False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, window, atom, 0, 1, False, AnyPropertyType, &type, &format, &count,
+                       &after, &data);
+    if (data) {
+        XFree(data);
+    }
+    return type != None;
+}
+
+} // namespace
+
+// openbox announces itself on the root window (_NET_SUPPORTING_WM_CHECK) before its start is
+// over, and a window mapped in that gap is never managed: it stays unmapped for good. So it is
+// taken as ready only once it has managed a window of ours (given it WM_STATE); a probe lost
+// in the gap is given up after a while and another one mapped.
+bool XSession::windowManagerManages() {
+    constexpr int ProbeMs = 300;
+    const long long deadline = nowMs() + ServerStartMs;
+    while (nowMs() < deadline && windowManager_->running()) {
+        const Window probe =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+        XMapWindow(display_, probe);
+        XFlush(display_);
+        const bool managed = pollUntil(ProbeMs, [&] {
+            return hasProperty(display_, probe, "WM_STATE") || !windowManager_->running();
+        });
+        XDestroyWindow(display_, probe);
+        XSync(display_, False);
+        if (managed) {
+            return windowManager_->running();
+        }
+    }
+    return false;
+}
+
+// openbox with its default configuration, ready once it manages new windows.
 bool XSession::startWindowManager() {
     windowManager_ = std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"},
                                                environmentWith({"DISPLAY=" + displayName_}), *log_);
-    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-    bool announced = false;
-    pollUntil(ServerStartMs, [&] {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
-                           AnyPropertyType, &type, &format, &count, &after, &data);
-        if (data) {
-            XFree(data);
-        }
-        announced = count > 0;
-        return announced || !windowManager_->running();
+    const bool announced = pollUntil(ServerStartMs, [&] {
+        return hasProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK") ||
+               !windowManager_->running();
     });
-    if (!announced || !windowManager_->running()) {
+    if (!announced || !windowManagerManages()) {
         error_ = "openbox did not start (Debian package openbox):\n" + serverOutput();
         return false;
     }

@@ -42,6 +42,7 @@ class XSession {
   private:
     bool startServer(const std::string& screen);
     bool startWindowManager();
+    bool windowManagerManages();
 
     std::unique_ptr<Log> log_;
     std::string error_;
