@@ -13,44 +13,78 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <optional>
 
-int main(int argc, char** argv) {
-    // From the first instant a TERM, INT or HUP ends the game in order, with status 0.
-    desktop::catchTerminationSignals();
-    desktop::GameOptions options;
+namespace {
+
+// The command line read and the files it names opened; the exit status when the program
+// ends there (--help, a refused option or file, a termination signal already).
+std::optional<int> readCommandLineAndFiles(int argc, char** argv, desktop::GameOptions& options,
+                                           app::GameFiles& files) {
     if (const auto status = desktop::readCommandLine(argc, argv, app::Program, options)) {
-        return *status;
+        return status;
     }
     // Before the toolkit or a recording opens its first file, so that it takes none of these
     // numbers.
     desktop::fillClosedStandardStreams();
-    app::GameFiles files;
     if (!app::openGameFiles(options, app::Program.version, argv[0], files)) {
         return 2;
     }
     if (desktop::terminationRequested()) {
         return 0;
     }
+    return std::nullopt;
+}
+
+std::unique_ptr<script::Recorder> recorderIfAsked(ui::Application& application,
+                                                  game::GameWindow& frmMain,
+                                                  const desktop::GameOptions& options,
+                                                  app::GameFiles& files) {
+    if (!files.recording) {
+        return nullptr;
+    }
+    return std::make_unique<script::Recorder>(application, frmMain, std::move(files.recording),
+                                              options.recordPath);
+}
+
+// The game window on the real clock, recorded or replaying if asked, until the program ends.
+int playGame(char* programName, const desktop::GameOptions& options, app::GameFiles& files) {
+    ui::Application application(programName, ui::Clock::Real);
+    if (application.ended()) {
+        return 0;
+    }
+    game::GameWindow frmMain(application);
+    // Both end before the application, which they watch.
+    const std::unique_ptr<script::Recorder> recorder =
+        recorderIfAsked(application, frmMain, options, files);
+    const std::unique_ptr<script::Replay> replay = std::move(files.replay);
+    if (replay) {
+        replay->start(application, frmMain, std::cout, std::cerr);
+    }
+    return application.run();
+}
+
+// Start-up can fail only when the system refuses what it needs, such as a timer.
+int playGameOrReportWhyNot(char* programName, const desktop::GameOptions& options,
+                           app::GameFiles& files) {
     try {
-        ui::Application application(argv[0], ui::Clock::Real);
-        if (application.ended()) {
-            return 0;
-        }
-        game::GameWindow frmMain(application);
-        // Both end before the application, which they watch.
-        const std::unique_ptr<script::Recorder> recorder =
-            files.recording
-                ? std::make_unique<script::Recorder>(application, frmMain,
-                                                     std::move(files.recording), options.recordPath)
-                : nullptr;
-        const std::unique_ptr<script::Replay> replay = std::move(files.replay);
-        if (replay) {
-            replay->start(application, frmMain, std::cout, std::cerr);
-        }
-        return application.run();
+        return playGame(programName, options, files);
     } catch (const std::exception& error) {
-        // Start-up can fail only when the system refuses what it needs, such as a timer.
         core::reportOnStandardError(error.what());
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // From the first instant a TERM, INT or HUP ends the game in order, with status 0.
+    desktop::catchTerminationSignals();
+    desktop::GameOptions options;
+    app::GameFiles files;
+    if (const auto status = readCommandLineAndFiles(argc, argv, options, files)) {
+        return *status;
+    }
+    return playGameOrReportWhyNot(argv[0], options, files);
 }

@@ -82,34 +82,43 @@ int replaceWhole(const std::string& path, mode_t mode, std::string_view firstLin
     return fd;
 }
 
+// A device or a pipe, opened and given `firstLine`; -1, with errno set, if not.
+int writeInPlace(const std::string& path, std::string_view firstLine) {
+    const int fd = openInPlace(path);
+    if (fd >= 0 && !writeAll(fd, firstLine)) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// What is at `path` already: a folder is refused, a regular file replaced whole with its own
+// permissions, anything else written in place; -1, with errno set, if not.
+int openExisting(const std::string& path, const struct stat& status, std::string_view firstLine) {
+    if (S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    // A file the user may not write is not replaced either, though its folder would allow it.
+    if (access(path.c_str(), W_OK) != 0) {
+        return -1;
+    }
+    if (S_ISREG(status.st_mode)) {
+        return replaceWhole(path, status.st_mode & 07777, firstLine);
+    }
+    return writeInPlace(path, firstLine);
+}
+
 } // namespace
 
 std::unique_ptr<RecordingFile> RecordingFile::create(const std::string& path,
                                                      std::string_view firstLine, std::string& why) {
     const std::string line = std::string(firstLine) + '\n';
     struct stat status {};
-    const bool exists = stat(path.c_str(), &status) == 0;
-    if (exists && S_ISDIR(status.st_mode)) {
-        why = systemReason(EISDIR);
-        return nullptr;
-    }
-    // A file the user may not write is not replaced either, though its folder would allow it.
-    if (exists && access(path.c_str(), W_OK) != 0) {
-        why = systemReason(errno);
-        return nullptr;
-    }
-    int fd = -1;
-    if (exists && !S_ISREG(status.st_mode)) {
-        fd = openInPlace(path);
-        if (fd >= 0 && !writeAll(fd, line)) {
-            const int error = errno;
-            close(fd);
-            errno = error;
-            fd = -1;
-        }
-    } else {
-        fd = replaceWhole(path, exists ? status.st_mode & 07777 : newFileMode(), line);
-    }
+    const int fd = stat(path.c_str(), &status) == 0 ? openExisting(path, status, line)
+                                                    : replaceWhole(path, newFileMode(), line);
     if (fd < 0) {
         why = systemReason(errno);
         return nullptr;

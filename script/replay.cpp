@@ -8,6 +8,8 @@
 #include "game/game_window.h"
 #include "ui/application.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -32,6 +34,94 @@ bool endsGame(const Command& command) {
     return command.kind == Command::Kind::Menu || command.kind == Command::Kind::Close;
 }
 
+// Why a recording is refused, and at which line.
+struct Refusal {
+    std::uint64_t line;
+    std::string what;
+};
+
+// The recording's descriptor; -1, with the line to print in `why`, when it cannot be read.
+int openRecording(const std::string& path, std::string& why) {
+    std::string reason;
+    const int fd = openScriptFile(path.c_str(), reason);
+    if (fd < 0) {
+        why = "drovana: cannot read " + path + ": " + reason;
+    }
+    return fd;
+}
+
+// Its first line says what the file is: a script the player wrote is not played.
+void checkRecordingMark(std::string_view firstLine) {
+    if (!trimSpacesTabsReturns(firstLine).starts_with(RecordingMark)) {
+        throw ScriptError("not a recording of drovana");
+    }
+}
+
+// The game time after a wait, which the clock could not pass.
+std::int64_t waitedUntil(std::int64_t at, const Command& wait) {
+    if (wait.ms > core::LatestMs - at) {
+        throw ScriptError("wait " + wait.text + " goes past the clock's end at " +
+                          std::to_string(core::LatestMs) + " ms");
+    }
+    return at + wait.ms;
+}
+
+// A wait moves the time the next steps are due at; a shot is refused; comments and empty
+// lines are nothing; every other command is a step. Returns the time the next one is due.
+std::int64_t takeCommand(const Command& command, std::uint64_t line, std::int64_t at,
+                         std::vector<Replay::Step>& steps) {
+    switch (command.kind) {
+    case Command::Kind::Wait:
+        return waitedUntil(at, command);
+    case Command::Kind::Shot:
+        throw ScriptError("a recording takes no shot");
+    case Command::Kind::Nothing:
+        return at;
+    default:
+        steps.push_back({at, command, line});
+        return at;
+    }
+}
+
+void readEveryLine(ScriptSource& source, std::vector<Replay::Step>& steps) {
+    std::int64_t at = 0;
+    std::string line;
+    while (source.nextLine(line)) {
+        if (source.lineNumber() == 1) {
+            checkRecordingMark(line);
+        }
+        at = takeCommand(readCommand(line), source.lineNumber(), at, steps);
+    }
+    if (source.lineNumber() == 0) {
+        throw ScriptError("not a recording of drovana");
+    }
+}
+
+// The steps of the whole recording, or why it is refused: a fault in reading belongs to the
+// line not yet given, and an empty file is refused at its first line.
+std::optional<Refusal> readSteps(ScriptSource& source, std::vector<Replay::Step>& steps) {
+    try {
+        readEveryLine(source, steps);
+    } catch (const ScriptError& error) {
+        return Refusal{std::max<std::uint64_t>(source.lineNumber(), 1), error.what()};
+    } catch (const ReadError& error) {
+        return Refusal{source.lineNumber() + 1, std::string("cannot read it: ") + error.what()};
+    } catch (const LineTooLong& error) {
+        return Refusal{source.lineNumber() + 1, error.what()};
+    }
+    return std::nullopt;
+}
+
+// A whole recording ends with its dump and the command that ended the game: watching stops
+// at the dump, and the game stays open.
+void leaveOutTheEnding(std::vector<Replay::Step>& steps) {
+    const std::size_t count = steps.size();
+    if (count >= 2 && endsGame(steps[count - 1].command) &&
+        steps[count - 2].command.kind == Command::Kind::Dump) {
+        steps.pop_back();
+    }
+}
+
 } // namespace
 
 Replay::Replay(std::string path, std::vector<Step> steps)
@@ -44,57 +134,18 @@ Replay::~Replay() {
 }
 
 std::unique_ptr<Replay> Replay::load(const std::string& path, std::string& why) {
-    std::string reason;
-    const int fd = openScriptFile(path.c_str(), reason);
+    const int fd = openRecording(path, why);
     if (fd < 0) {
-        why = "drovana: cannot read " + path + ": " + reason;
         return nullptr;
     }
     const OpenFile file(fd);
     ScriptSource source(file.fd());
     std::vector<Step> steps;
-    std::int64_t at = 0;
-    std::string line;
-    const auto refuse = [&](std::uint64_t number, const std::string& what) {
-        why = "drovana: " + path + " line " + std::to_string(number) + ": " + what;
+    if (const auto refusal = readSteps(source, steps)) {
+        why = "drovana: " + path + " line " + std::to_string(refusal->line) + ": " + refusal->what;
         return nullptr;
-    };
-    try {
-        while (source.nextLine(line)) {
-            if (source.lineNumber() == 1 &&
-                !trimSpacesTabsReturns(line).starts_with(RecordingMark)) {
-                throw ScriptError("not a recording of drovana");
-            }
-            const Command command = readCommand(line);
-            if (command.kind == Command::Kind::Wait) {
-                if (command.ms > core::LatestMs - at) {
-                    throw ScriptError("wait " + command.text + " goes past the clock's end at " +
-                                      std::to_string(core::LatestMs) + " ms");
-                }
-                at += command.ms;
-            } else if (command.kind == Command::Kind::Shot) {
-                throw ScriptError("a recording takes no shot");
-            } else if (command.kind != Command::Kind::Nothing) {
-                steps.push_back({at, command, source.lineNumber()});
-            }
-        }
-    } catch (const ScriptError& error) {
-        return refuse(source.lineNumber(), error.what());
-    } catch (const ReadError& error) {
-        return refuse(source.lineNumber() + 1, std::string("cannot read it: ") + error.what());
-    } catch (const LineTooLong& error) {
-        return refuse(source.lineNumber() + 1, error.what());
     }
-    if (source.lineNumber() == 0) {
-        return refuse(1, "not a recording of drovana");
-    }
-    // A whole recording ends with its dump and the command that ended the game: watching
-    // stops at the dump, and the game stays open.
-    const std::size_t count = steps.size();
-    if (count >= 2 && endsGame(steps[count - 1].command) &&
-        steps[count - 2].command.kind == Command::Kind::Dump) {
-        steps.pop_back();
-    }
+    leaveOutTheEnding(steps);
     return std::unique_ptr<Replay>(new Replay(path, std::move(steps)));
 }
 

@@ -41,7 +41,6 @@ class Replay final : public ui::InputWatcher {
     void start(ui::Application& application, game::GameWindow& game, std::ostream& out,
                std::ostream& errors);
 
-  private:
     // A command of the recording at the game time it is due.
     struct Step {
         std::int64_t atMs;
@@ -49,6 +48,7 @@ class Replay final : public ui::InputWatcher {
         std::uint64_t line;
     };
 
+  private:
     Replay(std::string path, std::vector<Step> steps);
     void playNext();
     void playDueSteps();

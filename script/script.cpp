@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace script {
@@ -72,17 +73,57 @@ Command commandOf(Command::Kind kind, std::string_view name = {}, std::string_vi
 
 // "WINDOW.CONTROL TEXT": the control, which must exist, and everything after the one blank
 // that follows its name.
-Command textCommand(Command::Kind kind, std::string_view argument) {
+Command textBoxCommand(Command::Kind kind, std::string_view argument) {
     const auto [name, text] = splitWord(argument);
     namedControl(name, "text box");
     return commandOf(kind, name, text);
+}
+
+Command keyCommand(std::string_view argument) {
+    Command command = commandOf(Command::Kind::Key);
+    command.key = parseKey(onlyWord(argument, "key", "a key"));
+    return command;
+}
+
+// The caption is the whole rest of the line, blanks and all: the game says if no item reads it.
+Command menuCommand(std::string_view argument) {
+    return commandOf(Command::Kind::Menu, argument);
+}
+
+Command clickCommand(std::string_view argument) {
+    const std::string_view name = onlyWord(argument, "click", "a button");
+    namedControl(name, "button");
+    return commandOf(Command::Kind::Click, name);
+}
+
+Command typeCommand(std::string_view argument) {
+    return textBoxCommand(Command::Kind::Type, argument);
+}
+
+Command textCommand(std::string_view argument) {
+    return textBoxCommand(Command::Kind::Text, argument);
+}
+
+Command closeCommand(std::string_view argument) {
+    const std::string_view name = onlyWord(argument, "close", "a window");
+    namedWindow(name);
+    return commandOf(Command::Kind::Close, name);
+}
+
+Command dumpCommand(std::string_view argument) {
+    const std::string_view rest = trimSpacesTabsReturns(argument);
+    if (!rest.empty()) {
+        throw ScriptError("dump takes nothing after it, not " + quotedForMessage(rest));
+    }
+    return commandOf(Command::Kind::Dump);
 }
 
 Command waitCommand(std::string_view argument) {
     const std::string_view word = onlyWord(argument, "wait", "a number of milliseconds");
     long long ms = 0;
     if (!parseWhole(word, ms) || ms < 0) {
-        throw ScriptError("wait takes a whole number of milliseconds, not " + quotedForMessage(word));
+        throw ScriptError("wait takes a whole number of milliseconds, not " +
+                          quotedForMessage(word));
     }
     Command command = commandOf(Command::Kind::Wait, {}, word);
     command.ms = ms;
@@ -95,6 +136,27 @@ Command shotCommand(std::string_view argument) {
     return commandOf(Command::Kind::Shot, name, path);
 }
 
+// Each command's word and what reads the rest of its line.
+struct CommandReader {
+    std::string_view word;
+    Command (*read)(std::string_view argument);
+};
+
+constexpr CommandReader CommandReaders[] = {
+    {"key", keyCommand},     {"menu", menuCommand}, {"wait", waitCommand},
+    {"click", clickCommand}, {"type", typeCommand}, {"text", textCommand},
+    {"close", closeCommand}, {"dump", dumpCommand}, {"shot", shotCommand},
+};
+
+const CommandReader& readerOf(std::string_view word) {
+    for (const CommandReader& reader : CommandReaders) {
+        if (reader.word == word) {
+            return reader;
+        }
+    }
+    throw ScriptError("unknown command " + quotedForMessage(word));
+}
+
 } // namespace
 
 Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)
@@ -105,60 +167,13 @@ Command readCommand(std::string_view line) {
     if (line.empty() || line.front() == '#') {
         return {};
     }
-    using Kind = Command::Kind;
-    const auto [command, argument] = splitWord(line);
-    if (command == "key") {
-        Command command = commandOf(Kind::Key);
-        command.key = parseKey(onlyWord(argument, "key", "a key"));
-        return command;
-    }
-    if (command == "menu") {
-        return commandOf(Kind::Menu, argument);
-    }
-    if (command == "wait") {
-        return waitCommand(argument);
-    }
-    if (command == "click") {
-        const std::string_view name = onlyWord(argument, "click", "a button");
-        namedControl(name, "button");
-        return commandOf(Kind::Click, name);
-    }
-    if (command == "type") {
-        return textCommand(Kind::Type, argument);
-    }
-    if (command == "text") {
-        return textCommand(Kind::Text, argument);
-    }
-    if (command == "close") {
-        const std::string_view name = onlyWord(argument, "close", "a window");
-        namedWindow(name);
-        return commandOf(Kind::Close, name);
-    }
-    if (command == "dump") {
-        if (!trimSpacesTabsReturns(argument).empty()) {
-            throw ScriptError("dump takes nothing after it, not " +
-                              quotedForMessage(trimSpacesTabsReturns(argument)));
-        }
-        return commandOf(Kind::Dump);
-    }
-    if (command == "shot") {
-        return shotCommand(argument);
-    }
-    throw ScriptError("unknown command " + quotedForMessage(command));
+    const auto [word, argument] = splitWord(line);
+    return readerOf(word).read(argument);
 }
 
 int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who) {
-    std::string line;
     try {
-        // Output that can no longer be written stops the script: the caller reports it.
-        while (out_ && script.nextLine(line)) {
-            const bool goesOn = carryOut(readCommand(line));
-            application_.processPendingEvents();
-            if (!goesOn) {
-                out_ << "exit\n";
-                return 0;
-            }
-        }
+        runEveryLine(script);
         return 0;
     } catch (const ScriptError& error) {
         report(errors, who, script.lineNumber(), error.what());
@@ -171,6 +186,19 @@ int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who
     return 2;
 }
 
+void Runner::runEveryLine(ScriptSource& script) {
+    std::string line;
+    // Output that can no longer be written stops the script: the caller reports it.
+    while (out_ && script.nextLine(line)) {
+        const bool goesOn = carryOut(readCommand(line));
+        application_.processPendingEvents();
+        if (!goesOn) {
+            out_ << "exit\n";
+            return;
+        }
+    }
+}
+
 // What was printed goes out before the error; when it could not, that failure is the one
 // the caller reports.
 void Runner::report(std::ostream& errors, std::string_view who, std::uint64_t line,
@@ -181,39 +209,27 @@ void Runner::report(std::ostream& errors, std::string_view who, std::uint64_t li
 }
 
 bool Runner::carryOut(const Command& command) {
-    using Kind = Command::Kind;
-    switch (command.kind) {
-    case Kind::Nothing:
+    if (command.kind == Command::Kind::Nothing) {
         return true;
-    case Kind::Key:
-        key(command);
-        break;
-    case Kind::Menu:
-        menu(command);
-        break;
-    case Kind::Wait:
-        wait(command);
-        break;
-    case Kind::Click:
-        click(command);
-        break;
-    case Kind::Type:
-        type(command);
-        break;
-    case Kind::Text:
-        text(command);
-        break;
-    case Kind::Close:
-        close(command);
-        break;
-    case Kind::Dump:
-        dump();
-        break;
-    case Kind::Shot:
-        shot(command);
-        break;
     }
+    (this->*actionOf(command.kind))(command);
     return !application_.ended();
+}
+
+// What carries out each kind of command but Nothing.
+Runner::Action Runner::actionOf(Command::Kind kind) {
+    using Kind = Command::Kind;
+    static constexpr std::pair<Kind, Action> Actions[] = {
+        {Kind::Key, &Runner::key},     {Kind::Menu, &Runner::menu}, {Kind::Wait, &Runner::wait},
+        {Kind::Click, &Runner::click}, {Kind::Type, &Runner::type}, {Kind::Text, &Runner::text},
+        {Kind::Close, &Runner::close}, {Kind::Dump, &Runner::dump}, {Kind::Shot, &Runner::shot},
+    };
+    for (const auto& [actionKind, action] : Actions) {
+        if (actionKind == kind) {
+            return action;
+        }
+    }
+    throw std::logic_error("a command of no kind the runner knows");
 }
 
 void Runner::key(const Command& command) {
@@ -263,7 +279,7 @@ void Runner::close(const Command& command) {
 }
 
 // Flushed, so that a program that goes on (a replay in the window) shows it at once.
-void Runner::dump() {
+void Runner::dump(const Command&) {
     dumpState(out_, game_.view(), application_.scheduler().nowMs());
     out_.flush();
 }

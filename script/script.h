@@ -49,8 +49,7 @@ class Runner {
 
     // Runs every line; returns the exit status (0, or 2 after one line on `errors`, "WHO
     // line N: WHAT"). Stops early, leaving the report to the caller, once `out` has failed.
-    int run(ScriptSource& script, std::ostream& errors,
-            std::string_view who = "drovana-script:");
+    int run(ScriptSource& script, std::ostream& errors, std::string_view who = "drovana-script:");
 
     // Carries out one command at the current game time; `wait` moves the virtual clock.
     // Returns false once the program has ended; throws ScriptError when the game has
@@ -58,6 +57,10 @@ class Runner {
     bool carryOut(const Command& command);
 
   private:
+    using Action = void (Runner::*)(const Command&);
+    static Action actionOf(Command::Kind kind);
+
+    void runEveryLine(ScriptSource& script);
     void report(std::ostream& errors, std::string_view who, std::uint64_t line,
                 const std::string& what);
     void key(const Command& command);
@@ -67,7 +70,7 @@ class Runner {
     void type(const Command& command);
     void text(const Command& command);
     void close(const Command& command);
-    void dump();
+    void dump(const Command&);
     void shot(const Command& command);
 
     ui::Application& application_;

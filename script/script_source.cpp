@@ -18,6 +18,12 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t ChunkBytes = 64 * 1024;
 
+void skipByteOrderMark(std::string& firstLine) {
+    if (std::string_view(firstLine).starts_with(ByteOrderMark)) {
+        firstLine.erase(0, ByteOrderMark.size());
+    }
+}
+
 } // namespace
 
 int openScriptFile(const char* path, std::string& why) {
@@ -64,21 +70,37 @@ bool ScriptSource::nextLine(std::string& line) {
     if (ended_) {
         return false;
     }
-    // Searches only what arrived since the last look, so a long line is read in linear time.
+    const std::size_t newline = findNewline();
+    if (ended_ && start_ == buffer_.size()) {
+        return false;
+    }
+    takeLine(newline == std::string::npos ? buffer_.size() : newline, line);
+    if (++lineNumber_ == 1) {
+        skipByteOrderMark(line);
+    }
+    return true;
+}
+
+// The newline that ends the line from start_, reading on as needed; npos, with ended_ set,
+// when the script ends first. Searches only what arrived since the last look, so a long
+// line is read in linear time.
+std::size_t ScriptSource::findNewline() {
     std::size_t searched = start_;
     std::size_t newline = buffer_.find('\n', searched);
     while (newline == std::string::npos) {
         searched = buffer_.size();
         if (!fill()) {
             ended_ = true;
-            break;
+            return std::string::npos;
         }
         newline = buffer_.find('\n', searched);
     }
-    if (ended_ && start_ == buffer_.size()) {
-        return false;
-    }
-    const std::size_t end = newline == std::string::npos ? buffer_.size() : newline;
+    return newline;
+}
+
+// The line from start_ to `end`, its newline passed. The buffer is emptied once read whole,
+// and its read part dropped once it passes a chunk, so it never grows with the script.
+void ScriptSource::takeLine(std::size_t end, std::string& line) {
     line.assign(buffer_, start_, end - start_);
     start_ = end + 1;
     if (start_ >= buffer_.size()) {
@@ -88,10 +110,6 @@ bool ScriptSource::nextLine(std::string& line) {
         buffer_.erase(0, start_);
         start_ = 0;
     }
-    if (++lineNumber_ == 1 && std::string_view(line).starts_with(ByteOrderMark)) {
-        line.erase(0, ByteOrderMark.size());
-    }
-    return true;
 }
 
 } // namespace script

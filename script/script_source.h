@@ -45,6 +45,8 @@ class ScriptSource {
 
   private:
     bool fill();
+    std::size_t findNewline();
+    void takeLine(std::size_t end, std::string& line);
 
     int fd_;
     std::string buffer_;

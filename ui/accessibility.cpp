@@ -2,6 +2,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/accessibility_bus.h"
+#include "ui/accessible_leaf.h"
 #include "ui/menu_item_accessible.h"
 #include "ui/picture_box_widget.h"
 #include "ui/pixels.h"
@@ -25,7 +26,7 @@ QString qt(const std::string& text) {
 // One windowless sprite or label, as a child of its surface. A label's caption is its
 // text, read-only, as a screen reader reads any label's (the score's "Score" is its name,
 // the number its text).
-class ElementAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface {
   public:
     ElementAccessible(Surface* surface, Surface::Element element)
         : surface_(surface), element_(element), told_(toldNow()) {}
@@ -42,12 +43,6 @@ class ElementAccessible : public QAccessibleInterface, public QAccessibleTextInt
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(surface_.data());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override {
         if (const Label* label = asLabel()) {

@@ -144,6 +144,18 @@ class ObserverRelay final : public core::Scheduler::Watcher {
     const detail::RealClock& clock_;
 };
 
+// The program's name, icon and fonts, the screen reader's view of it, and its end left to
+// the game (no window's closing ends it by itself).
+void describeProgram() {
+    QApplication::setApplicationName("Drovana");
+    // Ties the windows to the launcher entry, so the desktop shows its name and icon.
+    QApplication::setDesktopFileName(DROVANA_APP_ID);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(detail::programIcon());
+    detail::installFontSubstitutes();
+    detail::installAccessibility();
+}
+
 } // namespace
 
 struct Application::Toolkit {
@@ -175,30 +187,33 @@ Application::Application(char* programName, Clock clock) {
         chooseOffscreenPlatform();
         qInstallMessageHandler(quietPlatformNotes);
     }
-    {
-        const desktop::ToolkitStartWatch watch(programName);
-        toolkit_ = std::make_unique<Toolkit>(programName);
-    }
-    QApplication::setApplicationName("Drovana");
-    // Ties the windows to the launcher entry, so the desktop shows its name and icon.
-    QApplication::setDesktopFileName(DROVANA_APP_ID);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(detail::programIcon());
-    detail::installFontSubstitutes();
-    detail::installAccessibility();
-    detail::currentCache = &toolkit_->pictures;
+    startToolkit(programName);
     startClock(clock);
     detail::currentScheduler = scheduler_.get();
     detail::currentApplication = this;
     if (clock == Clock::Real) {
-        core::setErrorReporter(
-            [this](const std::string& message) { toolkit_->showError(message); });
-        desktop::askNotToBeRestarted();
-        signals_ = std::make_unique<desktop::TerminationSignals>([this] { endProgram(); });
-        // One that came while the toolkit started ends the program before any window exists.
-        if (desktop::terminationRequested()) {
-            endProgram();
-        }
+        joinDesktop();
+    }
+}
+
+void Application::startToolkit(char* programName) {
+    {
+        const desktop::ToolkitStartWatch watch(programName);
+        toolkit_ = std::make_unique<Toolkit>(programName);
+    }
+    describeProgram();
+    detail::currentCache = &toolkit_->pictures;
+}
+
+// On the real clock an unhandled error is shown in a message box, the session manager does
+// not start the game again at the next login, and a termination signal ends the program.
+void Application::joinDesktop() {
+    core::setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
+    desktop::askNotToBeRestarted();
+    signals_ = std::make_unique<desktop::TerminationSignals>([this] { endProgram(); });
+    // One that came while the toolkit started ends the program before any window exists.
+    if (desktop::terminationRequested()) {
+        endProgram();
     }
 }
 

@@ -71,7 +71,9 @@ class Application {
     InputWatcher* inputWatcher() const { return watcher_; }
 
   private:
+    void startToolkit(char* programName);
     void startClock(Clock clock);
+    void joinDesktop();
 
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;

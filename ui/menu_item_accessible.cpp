@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/menu_item_accessible.h"
 
+#include "ui/accessible_leaf.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
@@ -13,7 +15,7 @@ namespace {
 // The name AT-SPI readers give the action of a button or menu item.
 const QString ClickAction = QStringLiteral("click");
 
-class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemAccessible : public AccessibleLeaf, public QAccessibleActionInterface {
   public:
     explicit MenuItemAccessible(QAction* action) : action_(action) {}
 
@@ -28,12 +30,6 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(list());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return QAccessible::MenuItem; }
 
     QString text(QAccessible::Text kind) const override {
