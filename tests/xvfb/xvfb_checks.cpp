@@ -476,6 +476,14 @@ std::optional<Rect> bombSeen(Game& game, const Pixels& before, const Pixels& now
     return std::nullopt;
 }
 
+// The bomb seen lies in the column of the generator's first draw. A capture taken while a
+// slow build (the sanitizers) is still drawing the bomb may hold only part of it, so the
+// part seen must lie inside the column rather than fill it.
+bool atFirstDrawnPlace(Game& game, const Rect& bomb) {
+    const int left = game.field().x + game.s(FirstBombLeft);
+    return bomb.x >= left && bomb.x + bomb.width <= left + game.s(BombWidth);
+}
+
 std::optional<Rect> bombSeenNow(Game& game, const Pixels& before) {
     return bombSeen(game, before, capture(game.display(), game.field()));
 }
@@ -494,7 +502,7 @@ Pixels startOneBombRound(Game& game) {
         pollUntil(ReactMs, [&] { return (first = bombSeenNow(game, before)).has_value(); });
     require(appeared, "no bomb appeared after File > 1 Bomb; the field changed in " +
                           fieldChange(game, before));
-    require(first->x == game.field().x + game.s(FirstBombLeft),
+    require(atFirstDrawnPlace(game, *first),
             "the first bomb is not at the first drawn place: " + describe(first));
     std::optional<Rect> later;
     const bool fell = pollUntil(ReactMs, [&] {
@@ -527,7 +535,7 @@ void keysWorkInMouseOpenedMenu(Game& game) {
     require(appeared, "no bomb appeared after Down, Down, Enter in the File menu; the field "
                       "changed in " +
                           fieldChange(game, before));
-    require(bomb->x == game.field().x + game.s(FirstBombLeft),
+    require(atFirstDrawnPlace(game, *bomb),
             "the bomb is not at the first drawn place: " + describe(bomb));
 }
 
@@ -615,7 +623,7 @@ void altOpensFileList(Game& game) {
     require(pollUntil(ReactMs, [&] { return (first = bombSeenNow(game, before)).has_value(); }),
             "no bomb appeared after Alt, Down, Enter; the field changed in " +
                 fieldChange(game, before));
-    require(first->x == game.field().x + game.s(FirstBombLeft),
+    require(atFirstDrawnPlace(game, *first),
             "the bomb is not at the first drawn place: " + describe(first));
     require(pollUntil(ReactMs,
                       [&] {
