@@ -25,9 +25,9 @@
 // millisecond, and `wait` delivers every tick due at or before the time it reaches before
 // the next command acts.
 //
-// One stamp per input. Every input reaches the rules through handleInput (ui/input.h does
-// it for the controls), so its stamp holds for its whole handler: no tick comes in between.
-// Code that notes an input (a recording) reads the stamp inside that handling, from
+// One stamp per input. Every input reaches the rules through handleInput (the controls'
+// one door, ui/input.h, calls it), so its stamp holds for its whole handler: no tick comes in
+// between. Code that notes an input (a recording) reads the stamp inside that handling, from
 // stampInput() or nowMs(), never from a call made before it, between which a tick could
 // still fall due.
 //

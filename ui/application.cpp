@@ -11,7 +11,6 @@
 #include "ui/observer.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
-#include "ui/player_input.h"
 #include "ui/program_icon.h"
 #include "ui/real_clock.h"
 
@@ -27,19 +26,12 @@ namespace ui {
 namespace detail {
 namespace {
 PictureCache* currentCache = nullptr;
-core::Scheduler* currentScheduler = nullptr;
 Application* currentApplication = nullptr;
 int playerInputDepth = 0; // the player's inputs being handled, one inside the other
 } // namespace
+
 PictureCache& pictureCache() {
     return *currentCache;
-}
-void handleInput(const std::function<void()>& handler) {
-    if (currentScheduler) {
-        currentScheduler->handleInput(handler);
-    } else {
-        core::guardedCall(handler); // controls made without an application, in a test
-    }
 }
 
 void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler) {
@@ -48,7 +40,7 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
         core::guardedCall(handler);
         return;
     }
-    handleInput([&] {
+    application->scheduler().handleInput([&] {
         InputWatcher* watcher =
             playerInputDepth == 0 && !application->ended() ? application->inputWatcher() : nullptr;
         const bool allowed = !watcher || tell(*watcher, application->scheduler().nowMs());
@@ -189,7 +181,6 @@ Application::Application(char* programName, Clock clock) {
     }
     startToolkit(programName);
     startClock(clock);
-    detail::currentScheduler = scheduler_.get();
     detail::currentApplication = this;
     if (clock == Clock::Real) {
         joinDesktop();
@@ -241,7 +232,6 @@ Application::~Application() {
     detail::currentApplication = nullptr;
     inputFilter_.reset();
     signals_.reset();
-    detail::currentScheduler = nullptr;
     scheduler_.reset();
     realClock_.reset(); // its notifier or timer goes before the toolkit
     delete toolkit_->errorBox;

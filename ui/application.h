@@ -67,7 +67,7 @@ class Application {
     // do, and the watcher decides on them.
     void keepPlayerInputOut();
 
-    // The watcher of the player's inputs; null if none. (See ui/player_input.h.)
+    // The watcher of the player's inputs; null if none. (See ui/input.h.)
     InputWatcher* inputWatcher() const { return watcher_; }
 
   private:

@@ -8,7 +8,6 @@
 #include "ui/picture_box_widget.h"
 #include "ui/picture_cache.h"
 #include "ui/pixels.h"
-#include "ui/player_input.h"
 #include "ui/standard_scheme_style.h"
 #include "ui/surface.h"
 

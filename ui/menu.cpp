@@ -4,7 +4,7 @@
 #include "core/errors.h"
 #include "ui/accessibility.h"
 #include "ui/palette.h"
-#include "ui/player_input.h"
+#include "ui/input.h"
 #include "ui/standard_scheme_style.h"
 #include "ui/window_widget.h"
 

@@ -3,7 +3,7 @@
 
 #include "ui/menu_keys.h"
 #include "ui/palette.h"
-#include "ui/player_input.h"
+#include "ui/input.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
