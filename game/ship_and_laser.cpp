@@ -2,7 +2,7 @@
 // The player's side: the arrow keys move the ship a step at a time inside its bounds, and
 // the space bar fires the one laser shot, which then climbs on Timer8 until it leaves the
 // top of the field.
-#include "core/keys.h"
+#include "core/key_codes.h"
 #include "game/game_window.h"
 
 namespace game {

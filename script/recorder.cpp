@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "script/recorder.h"
 
-#include "script/keys.h"
+#include "script/key_names.h"
 #include "script/roster.h"
 #include "script/state_dump.h"
 

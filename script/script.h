@@ -3,7 +3,7 @@
 // the game, and carried out against the real game window.
 #pragma once
 
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 #include <cstdint>
 #include <ostream>

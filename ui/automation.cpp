@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/automation.h"
 
-#include "ui/keys.h"
+#include "ui/qt_keys.h"
 #include "ui/window.h"
 #include "ui/window_widget.h"
 

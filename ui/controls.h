@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/geometry.h"
-#include "core/keys.h"
+#include "core/key_codes.h"
 #include "ui/accessible_text.h"
 #include "ui/colour.h"
 #include "ui/font.h"

@@ -5,7 +5,7 @@
 // screen reader, a push button pressed by any means, a close box, an edit of a text box.
 #pragma once
 
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 #include <cstdint>
 

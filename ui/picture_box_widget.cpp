@@ -2,9 +2,9 @@
 #include "ui/picture_box_widget.h"
 
 #include "ui/controls.h"
-#include "ui/keys.h"
 #include "ui/picture_cache.h"
 #include "ui/pixels.h"
+#include "ui/qt_keys.h"
 
 #include <QKeyEvent>
 #include <QPainter>

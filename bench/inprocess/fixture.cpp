@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "bench/inprocess/fixture.h"
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 #include "ui/automation.h"
 #include "ui/window_widget.h"

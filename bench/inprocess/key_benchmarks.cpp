@@ -4,7 +4,7 @@
 // right and left by turns, so it stays where it is on average.
 #include "bench/floor/floor_window.h"
 #include "bench/inprocess/fixture.h"
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 #include "ui/window_widget.h"
 

@@ -8,7 +8,7 @@
 // counts painted pixels outside them, "painted_px" the pixels painted per tick.
 #include "bench/floor/floor_window.h"
 #include "bench/inprocess/fixture.h"
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 #include "ui/pixels.h"
 #include "ui/window_widget.h"

@@ -4,7 +4,7 @@
 // The paint that follows each tick runs between ticks, untimed; painting has its own figure.
 #include "bench/floor/floor_window.h"
 #include "bench/inprocess/fixture.h"
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 namespace bench {
 

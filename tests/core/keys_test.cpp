@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The key table: the codes the window system gives its keys, each key named once, and no row
 // that would take a letter's or a digit's own code.
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/script_run.h"
 
-#include "script/keys.h"
+#include "script/key_names.h"
 #include "script/recorder.h"
 #include "script/recording_file.h"
 #include "script/replay.h"

@@ -2,8 +2,8 @@
 // The toolkit's keys and the key table both ways: every named key has its own Qt key and comes
 // back as the same code, the keypad's Enter is the main Enter, and a key the table does not
 // know has no code.
-#include "core/keys.h"
-#include "ui/keys.h"
+#include "core/key_codes.h"
+#include "ui/qt_keys.h"
 
 #include <QTest>
 

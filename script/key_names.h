@@ -2,7 +2,7 @@
 // The argument of `key`: [MODS+]KEY, names and modifiers in any case.
 #pragma once
 
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 #include <optional>
 #include <string>

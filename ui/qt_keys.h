@@ -2,7 +2,7 @@
 // Qt's key codes and the window system's virtual-key codes, both ways.
 #pragma once
 
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/keys.h"
+#include "ui/qt_keys.h"
 
 #include <array>
 #include <utility>

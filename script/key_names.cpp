@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "script/keys.h"
+#include "script/key_names.h"
 
-#include "core/keys.h"
+#include "core/key_codes.h"
 
 #include "script/script.h"
 #include "script/words.h"
