@@ -74,4 +74,11 @@ inline constexpr int KeyUp = keyCode("Up");
 inline constexpr int KeyRight = keyCode("Right");
 inline constexpr int KeyDown = keyCode("Down");
 
+// The modifiers, which a chord holds down before its key, and the key that drops the menu
+// bar's first list down (as Alt pressed and released alone does: ui/menu_keys.h).
+inline constexpr int KeyShift = keyCode("Shift");
+inline constexpr int KeyControl = keyCode("Control");
+inline constexpr int KeyAlt = keyCode("Alt");
+inline constexpr int KeyMenuBar = keyCode("F10");
+
 } // namespace core

@@ -71,11 +71,9 @@ bool lineKeeps(const std::string& text) {
 // (a script's `key alt+18` is a press and release of Alt alone, which drops the File list
 // down), and F10 drops the list down itself. The list's own keys never reach the ship, and
 // the choice made in it is written as its `menu` line, so leaving these out loses nothing.
-constexpr int ShiftKey = 16, CtrlKey = 17, AltKey = 18, MenuKey = 121;
-
 bool replaysAsPlayed(const core::KeyEvent& key) {
-    return key.keyCode != ShiftKey && key.keyCode != CtrlKey && key.keyCode != AltKey &&
-           key.keyCode != MenuKey;
+    return key.keyCode != core::KeyShift && key.keyCode != core::KeyControl &&
+           key.keyCode != core::KeyAlt && key.keyCode != core::KeyMenuBar;
 }
 
 } // namespace

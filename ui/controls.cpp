@@ -8,6 +8,7 @@
 #include "ui/picture_box_widget.h"
 #include "ui/picture_cache.h"
 #include "ui/pixels.h"
+#include "ui/qt_keys.h"
 #include "ui/standard_scheme_style.h"
 #include "ui/surface.h"
 
@@ -46,7 +47,8 @@ class ButtonHandle : public QObject {
             return false;
         }
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        // The keypad's Enter is the main one to the game (ui/qt_keys.h).
+        const bool enter = virtualKeyCode(key.key()) == core::keyCode("Enter");
         if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
             return false;
         }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/menu_keys.h"
 
+#include "core/key_codes.h"
+#include "ui/qt_keys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -50,14 +53,15 @@ void MenuBarKeys::keyPressed(const QKeyEvent& key) {
     }
     // The window system may or may not count Alt among the modifiers of its own press.
     const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::AltModifier;
-    altAlone_ = key.key() == Qt::Key_Alt && others == Qt::NoModifier;
-    if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier) {
+    const int code = virtualKeyCode(key.key());
+    altAlone_ = code == core::KeyAlt && others == Qt::NoModifier;
+    if (code == core::KeyMenuBar && key.modifiers() == Qt::NoModifier) {
         openFirstList();
     }
 }
 
 void MenuBarKeys::keyReleased(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Alt && !key.isAutoRepeat() && altAlone_) {
+    if (virtualKeyCode(key.key()) == core::KeyAlt && !key.isAutoRepeat() && altAlone_) {
         altAlone_ = false;
         openFirstList();
     }
