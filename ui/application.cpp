@@ -23,68 +23,6 @@
 
 namespace ui {
 
-namespace detail {
-namespace {
-PictureCache* currentCache = nullptr;
-Application* currentApplication = nullptr;
-int playerInputDepth = 0; // the player's inputs being handled, one inside the other
-} // namespace
-
-PictureCache& pictureCache() {
-    return *currentCache;
-}
-
-void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler) {
-    Application* application = currentApplication;
-    if (!application) {
-        core::guardedCall(handler);
-        return;
-    }
-    application->scheduler().handleInput([&] {
-        InputWatcher* watcher =
-            playerInputDepth == 0 && !application->ended() ? application->inputWatcher() : nullptr;
-        const bool allowed = !watcher || tell(*watcher, application->scheduler().nowMs());
-        ++playerInputDepth;
-        if (allowed) {
-            core::guardedCall(handler);
-        }
-        --playerInputDepth;
-        if (watcher && application->inputWatcher() == watcher) {
-            watcher->inputHandled();
-        }
-    });
-}
-
-// What the window system delivers of the player's hands while a recording is watched.
-// Events sent by the program itself (the recording's keys) are not spontaneous and pass;
-// so do close boxes, and the shortcut events the toolkit makes before a key is delivered.
-class PlayerInputFilter : public QObject {
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (!event->spontaneous()) {
-            return false;
-        }
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod:
-        case QEvent::Drop:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-} // namespace detail
-
 namespace {
 
 // The script tool draws offscreen unless told otherwise.
@@ -114,27 +52,6 @@ QString inPlainWords(const std::string& error) {
     }
     return QString::fromStdString(error);
 }
-
-// Tells the measuring program's observer, if one is installed, of the timers on the real
-// clock, in the monotonic clock's time: an enabling at the moment its ticks count from, a
-// tick at the moment it is delivered.
-class ObserverRelay final : public core::Scheduler::Watcher {
-  public:
-    explicit ObserverRelay(const detail::RealClock& clock) : clock_(clock) {}
-    void timerEnabled(std::uint64_t timer, int intervalMs, std::int64_t phaseNs) override {
-        if (Observer* observer = detail::observer()) {
-            observer->timerEnabled(timer, intervalMs, clock_.monotonicAt(phaseNs));
-        }
-    }
-    void timerTicked(std::uint64_t timer, int intervalMs) override {
-        if (Observer* observer = detail::observer()) {
-            observer->timerTicked(timer, intervalMs, detail::monotonicNs());
-        }
-    }
-
-  private:
-    const detail::RealClock& clock_;
-};
 
 // The program's name, icon and fonts, the screen reader's view of it, and its end left to
 // the game (no window's closing ends it by itself).
@@ -181,7 +98,7 @@ Application::Application(char* programName, Clock clock) {
     }
     startToolkit(programName);
     startClock(clock);
-    detail::currentApplication = this;
+    detail::openInputDoor(this);
     if (clock == Clock::Real) {
         joinDesktop();
     }
@@ -193,7 +110,6 @@ void Application::startToolkit(char* programName) {
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     describeProgram();
-    detail::currentCache = &toolkit_->pictures;
 }
 
 // On the real clock an unhandled error is shown in a message box, the session manager does
@@ -217,7 +133,7 @@ void Application::startClock(Clock clock) {
     }
     realClock_ = detail::makeRealClock();
     scheduler_ = std::make_unique<core::Scheduler>(*realClock_, core::guardedCall);
-    observerRelay_ = std::make_unique<ObserverRelay>(*realClock_);
+    observerRelay_ = detail::relayToObserver(*realClock_);
     scheduler_->watch(observerRelay_.get());
 }
 
@@ -229,7 +145,7 @@ core::VirtualClock& Application::virtualClock() {
 }
 
 Application::~Application() {
-    detail::currentApplication = nullptr;
+    detail::openInputDoor(nullptr);
     inputFilter_.reset();
     signals_.reset();
     scheduler_.reset();
@@ -237,7 +153,6 @@ Application::~Application() {
     delete toolkit_->errorBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     core::setErrorReporter(nullptr);
-    detail::currentCache = nullptr;
 }
 
 int Application::run() {

@@ -8,17 +8,35 @@
 
 #include "ui/input_watcher.h"
 
+#include <QObject>
+
 #include <cstdint>
 #include <functional>
+
+namespace ui {
+class Application;
+} // namespace ui
 
 namespace ui::detail {
 
 using TellWatcher = std::function<bool(InputWatcher& watcher, std::int64_t stampMs)>;
+
+// From now on the inputs go through this application's scheduler to its watcher; with none
+// (before the application and after it), a handler runs under the error policy alone.
+void openInputDoor(Application* application);
 
 // Handles an input from the player: stamped, then its handler under the error policy. The watcher
 // of the player's inputs, if any, hears it first with its stamp through `tell`, which may drop it,
 // and hears when its handler has returned. An input that comes while another is handled (one that a
 // handler causes) belongs to that other, and the watcher does not hear it.
 void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler);
+
+// What the window system delivers of the player's hands while a recording is watched.
+// Events sent by the program itself (the recording's keys) are not spontaneous and pass;
+// so do close boxes, and the shortcut events the toolkit makes before a key is delivered.
+class PlayerInputFilter : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override;
+};
 
 } // namespace ui::detail

@@ -4,7 +4,10 @@
 // keeps no trace; the benchmarks' own entry point installs one.
 #pragma once
 
+#include "core/scheduler.h"
+
 #include <cstdint>
+#include <memory>
 
 namespace ui {
 
@@ -23,7 +26,10 @@ class Observer {
 void observe(Observer* observer);
 
 namespace detail {
+class RealClock;
 Observer* observer();
-}
+// What tells the installed observer, if any, of the scheduler's timers on the real clock.
+std::unique_ptr<core::Scheduler::Watcher> relayToObserver(const RealClock& clock);
+} // namespace detail
 
 } // namespace ui

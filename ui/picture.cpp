@@ -66,7 +66,21 @@ int sourceOf(int at, int length, int natural, int ratio, int detail) {
     return sourceOf(at / ratio, length, natural) * detail + (at % ratio) * detail / ratio;
 }
 
+PictureCache* currentCache = nullptr;
+
 } // namespace
+
+PictureCache::PictureCache() {
+    currentCache = this;
+}
+
+PictureCache::~PictureCache() {
+    currentCache = nullptr;
+}
+
+PictureCache& pictureCache() {
+    return *currentCache;
+}
 
 const QPixmap& PictureCache::pixmap(Picture picture, qreal ratio) {
     const bool twiceTheSize = ratio > 1;

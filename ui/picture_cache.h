@@ -15,8 +15,14 @@
 
 namespace ui::detail {
 
+// The running application keeps one; while it lives, pictureCache() is that one.
 class PictureCache {
   public:
+    PictureCache();
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
     // The picture at its natural size for a device pixel ratio: above 1 the drawing made
     // at twice the size, so edges stay sharp instead of being pixel-doubled.
     const QPixmap& pixmap(Picture picture, qreal ratio = 1);
