@@ -52,14 +52,19 @@ std::int64_t Scheduler::stampInput() {
     return nowMs();
 }
 
-void Scheduler::handleInput(const std::function<void()>& handler) {
-    if (delivering_) {
-        runGuarded(handler); // inside another handler: at its time
-        return;
+Scheduler::Input::Input(Scheduler& scheduler)
+    : scheduler_(scheduler), outermost_(!scheduler.delivering_) {
+    if (outermost_) {
+        scheduler_.stampInput();
+        scheduler_.delivering_ = true;
     }
-    stampInput();
-    whileDelivering([&] { runGuarded(handler); });
-    rearm();
+}
+
+Scheduler::Input::~Input() {
+    if (outermost_) {
+        scheduler_.delivering_ = false;
+        scheduler_.rearm();
+    }
 }
 
 std::int64_t Scheduler::stampInputAt(std::int64_t ms) {

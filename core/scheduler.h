@@ -25,8 +25,8 @@
 // millisecond, and `wait` delivers every tick due at or before the time it reaches before
 // the next command acts.
 //
-// One stamp per input. Every input reaches the rules through handleInput (the controls'
-// one door, ui/input.h, calls it), so its stamp holds for its whole handler: no tick comes in
+// One stamp per input. Every input reaches the rules inside a Scheduler::Input (the controls'
+// one door, ui/input.h, makes it), so its stamp holds for its whole handler: no tick comes in
 // between. Code that notes an input (a recording) reads the stamp inside that handling, from
 // stampInput() or nowMs(), never from a call made before it, between which a tick could
 // still fall due.
@@ -52,6 +52,7 @@ class Scheduler {
     using HandlerGuard = std::function<void(const std::function<void()>& handler)>;
 
     // The clock must outlive the scheduler; ticks run through the guard (run bare without).
+    // An input's handler is guarded by whoever handles it (ui/input.h).
     explicit Scheduler(ClockDriver& clock, HandlerGuard guard = nullptr);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -70,9 +71,22 @@ class Scheduler {
     // due time or that input's stamp.
     std::int64_t stampInput();
 
-    // Handles one input: stamps it (stampInput), then runs the handler under the error policy
-    // at that stamp; no tick comes between the two, nor during the handler.
-    void handleInput(const std::function<void()>& handler);
+    // One input being handled, kept on its handler's stack: made, it stamps the input
+    // (stampInput); while it lives no tick comes, so the whole handler runs at that stamp;
+    // as it ends, the clock is armed for what the handler enabled. Made while a tick or
+    // another input is handled, it belongs to that one and changes nothing.
+    class Input {
+      public:
+        explicit Input(Scheduler& scheduler);
+        ~Input();
+        Input(const Input&) = delete;
+        Input& operator=(const Input&) = delete;
+        std::int64_t stampMs() const { return scheduler_.nowMs(); }
+
+      private:
+        Scheduler& scheduler_;
+        bool outermost_;
+    };
 
     // A recorded input due at game time `ms` (not after now) is about to be replayed:
     // delivers every tick due at or before `ms`, stamps the input with `ms` and returns it.

@@ -223,11 +223,7 @@ void PushButton::deliverClick() const {
         [&](InputWatcher& watcher, std::int64_t stamp) {
             return watcher.buttonPressed(*this, stamp);
         },
-        [&] {
-            if (click_) {
-                click_();
-            }
-        });
+        click_);
 }
 
 void PushButton::setFocus() {
@@ -254,7 +250,7 @@ TextBox::TextBox(Box box, detail::Surface& surface)
                 watcher.textEdited(*this, stamp);
                 return true;
             },
-            [] {});
+            nullptr);
     });
 }
 

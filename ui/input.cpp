@@ -20,22 +20,22 @@ void openInputDoor(Application* application) {
 void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler) {
     Application* application = currentApplication;
     if (!application) {
-        core::guardedCall(handler);
-        return;
-    }
-    application->scheduler().handleInput([&] {
-        InputWatcher* watcher =
-            playerInputDepth == 0 && !application->ended() ? application->inputWatcher() : nullptr;
-        const bool allowed = !watcher || tell(*watcher, application->scheduler().nowMs());
-        ++playerInputDepth;
-        if (allowed) {
+        if (handler) {
             core::guardedCall(handler);
         }
+        return;
+    }
+    const core::Scheduler::Input input(application->scheduler());
+    InputWatcher* watcher =
+        playerInputDepth == 0 && !application->ended() ? application->inputWatcher() : nullptr;
+    if ((!watcher || tell(*watcher, input.stampMs())) && handler) {
+        ++playerInputDepth;
+        core::guardedCall(handler);
         --playerInputDepth;
-        if (watcher && application->inputWatcher() == watcher) {
-            watcher->inputHandled();
-        }
-    });
+    }
+    if (watcher && application->inputWatcher() == watcher) {
+        watcher->inputHandled();
+    }
 }
 
 bool PlayerInputFilter::eventFilter(QObject*, QEvent* event) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where every input from the player reaches the rules: a key that reaches the ship, a menu
 // choice, a button press, a close box, an edit of a text box. The running application's
-// scheduler stamps it with its game time first (core::Scheduler::handleInput), so that no
+// scheduler stamps it with its game time first (core::Scheduler::Input), so that no
 // tick due before it comes after it, whatever order the event loop handed them over in; the
 // watcher of the player's inputs (ui/input_watcher.h), if any, hears it then.
 #pragma once
@@ -25,10 +25,11 @@ using TellWatcher = std::function<bool(InputWatcher& watcher, std::int64_t stamp
 // (before the application and after it), a handler runs under the error policy alone.
 void openInputDoor(Application* application);
 
-// Handles an input from the player: stamped, then its handler under the error policy. The watcher
-// of the player's inputs, if any, hears it first with its stamp through `tell`, which may drop it,
-// and hears when its handler has returned. An input that comes while another is handled (one that a
-// handler causes) belongs to that other, and the watcher does not hear it.
+// Handles an input from the player: stamped, then its handler under the error policy, the one
+// guard the input passes through. The watcher of the player's inputs, if any, hears it first
+// with its stamp through `tell`, which may drop it, and hears when its handler has returned;
+// an input without a handler is heard all the same. An input that comes while another is
+// handled (one that a handler causes) belongs to that other, and the watcher does not hear it.
 void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler);
 
 // What the window system delivers of the player's hands while a recording is watched.

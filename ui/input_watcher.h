@@ -3,6 +3,8 @@
 // or steers them (the watching of a recording). Each input is heard here once, however it
 // was made: a key that reaches a picture box, a menu choice by mouse, keyboard, shortcut or
 // screen reader, a push button pressed by any means, a close box, an edit of a text box.
+// A watcher raises no error: the error policy guards the handler of the input, not its
+// watcher.
 #pragma once
 
 #include "core/key_codes.h"

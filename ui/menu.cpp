@@ -3,8 +3,8 @@
 
 #include "core/errors.h"
 #include "ui/accessibility.h"
-#include "ui/palette.h"
 #include "ui/input.h"
+#include "ui/palette.h"
 #include "ui/standard_scheme_style.h"
 #include "ui/window_widget.h"
 
@@ -81,11 +81,7 @@ void MenuItem::choose(bool byShortcut) const {
         [&](InputWatcher& watcher, std::int64_t stamp) {
             return watcher.menuChosen(*this, byShortcut, stamp);
         },
-        [&] {
-            if (chosen_) {
-                chosen_();
-            }
-        });
+        chosen_);
 }
 
 Menu::Menu(std::string name, std::string caption, detail::WindowWidget& window)

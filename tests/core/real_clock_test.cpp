@@ -46,12 +46,11 @@ class Timers {
     }
     core::Scheduler& scheduler() { return scheduler_; }
     void input(const std::function<void()>& action = {}) {
-        scheduler_.handleInput([&] {
-            note("in");
-            if (action) {
-                action();
-            }
-        });
+        const core::Scheduler::Input input(scheduler_);
+        note("in");
+        if (action) {
+            action();
+        }
     }
     void note(const std::string& what) {
         log_ += (log_.empty() ? "" : " ") + what + "@" + std::to_string(scheduler_.nowMs());
