@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/game_files.h"
 
+#include "core/errors.h"
 #include "script/headless_run.h"
 
 #include <cstdio>
@@ -20,8 +21,7 @@ bool openGameFiles(const desktop::GameOptions& options, std::string_view version
     if (!options.recordPath.empty() &&
         !(files.recording = script::RecordingFile::create(
               options.recordPath, script::Recorder::firstLine(version), why))) {
-        std::fprintf(stderr, "drovana: cannot write %s: %s\n", options.recordPath.c_str(),
-                     why.c_str());
+        core::reportOnStandardError("cannot write " + options.recordPath + ": " + why);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // What the program says of itself on its command line: its name, version and usage.
 #pragma once
 
+#include "core/errors.h"
 #include "desktop/command_line.h"
 
 namespace app {
@@ -29,6 +30,6 @@ constexpr const char* Usage =
     "\n"
     "The manual: man 6 drovana\n";
 
-inline const desktop::ProgramInfo Program{"drovana", DROVANA_VERSION, Usage};
+inline const desktop::ProgramInfo Program{std::string(core::ProgramName), DROVANA_VERSION, Usage};
 
 } // namespace app

@@ -5,8 +5,12 @@
 
 namespace core {
 
+std::string programMessage(std::string_view what) {
+    return std::string(ProgramName) + ": " + std::string(what);
+}
+
 void reportOnStandardError(const std::string& message) {
-    std::fprintf(stderr, "drovana: %s\n", message.c_str());
+    std::fprintf(stderr, "%s\n", programMessage(message).c_str());
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -18,8 +19,14 @@ class RuntimeError : public std::runtime_error {
 
 using ErrorReporter = std::function<void(const std::string& message)>;
 
-// The one form of a message on standard error: "drovana: MESSAGE", the program's name as
-// it is typed. The reporter before the application sets its own, and after.
+// The program's name as it is typed, which begins each of its messages.
+inline constexpr std::string_view ProgramName = "drovana";
+
+// The one form of the program's messages: "drovana: WHAT".
+std::string programMessage(std::string_view what);
+
+// Writes programMessage(message) on standard error as one line. The reporter before the
+// application sets its own, and after.
 void reportOnStandardError(const std::string& message);
 
 // Sets who reports errors: a message box in the program, a line of output in the script tool.

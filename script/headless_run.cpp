@@ -42,7 +42,7 @@ namespace {
             std::ofstream nowhere("/dev/null");
             Runner runner(application, game, nowhere);
             ScriptSource source(fd);
-            status = runner.run(source, refusal, "drovana: " + path);
+            status = runner.run(source, refusal, core::programMessage(path));
         }
         why = refusal.str();
     }

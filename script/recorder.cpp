@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "script/recorder.h"
 
+#include "core/errors.h"
+
 #include "script/key_names.h"
 #include "script/roster.h"
 #include "script/state_dump.h"
@@ -8,7 +10,6 @@
 #include "game/game_window.h"
 #include "ui/application.h"
 
-#include <iostream>
 #include <sstream>
 #include <variant>
 
@@ -183,8 +184,8 @@ void Recorder::writeStateBlock(std::int64_t stampMs) {
 void Recorder::write(std::string_view line) {
     std::string why;
     if (file_ && !file_->writeLine(line, why)) {
-        std::cerr << "drovana: cannot write " << path_ << ": " << why
-                  << "; the recording stops here\n";
+        core::reportOnStandardError("cannot write " + path_ + ": " + why +
+                                    "; the recording stops here");
         file_.reset();
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "script/replay.h"
 
+#include "core/errors.h"
+
 #include "script/recorder.h"
 #include "script/script_source.h"
 #include "script/words.h"
@@ -45,7 +47,7 @@ int openRecording(const std::string& path, std::string& why) {
     std::string reason;
     const int fd = openScriptFile(path.c_str(), reason);
     if (fd < 0) {
-        why = "drovana: cannot read " + path + ": " + reason;
+        why = core::programMessage("cannot read " + path + ": " + reason);
     }
     return fd;
 }
@@ -142,7 +144,8 @@ std::unique_ptr<Replay> Replay::load(const std::string& path, std::string& why) 
     ScriptSource source(file.fd());
     std::vector<Step> steps;
     if (const auto refusal = readSteps(source, steps)) {
-        why = "drovana: " + path + " line " + std::to_string(refusal->line) + ": " + refusal->what;
+        why = core::programMessage(path + " line " + std::to_string(refusal->line) + ": " +
+                                   refusal->what);
         return nullptr;
     }
     leaveOutTheEnding(steps);
@@ -197,7 +200,8 @@ void Replay::playDueSteps() {
 
 // A line the game cannot carry out: said on the errors, and the playing ends there.
 void Replay::stop(std::uint64_t line, const std::string& what) {
-    *errors_ << "drovana: " << path_ << " line " << line << ": " << what << std::endl;
+    *errors_ << core::programMessage(path_ + " line " + std::to_string(line) + ": " + what)
+             << std::endl;
     finish();
 }
 
