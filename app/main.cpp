@@ -4,6 +4,7 @@
 // event loop.
 #include "app/game_files.h"
 #include "app/program_info.h"
+#include "app/stdio_stream.h"
 #include "core/errors.h"
 #include "desktop/command_line.h"
 #include "desktop/standard_streams.h"
@@ -12,7 +13,6 @@
 #include "ui/application.h"
 
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -48,6 +48,12 @@ std::unique_ptr<script::Recorder> recorderIfAsked(ui::Application& application,
                                               options.recordPath);
 }
 
+// Standard output and error for a replay, made only when one is asked for.
+struct ReplayStreams {
+    app::StdioStream out{stdout};
+    app::StdioStream errors{stderr};
+};
+
 // The game window on the real clock, recorded or replaying if asked, until the program ends.
 int playGame(char* programName, const desktop::GameOptions& options, app::GameFiles& files) {
     ui::Application application(programName, ui::Clock::Real);
@@ -58,9 +64,11 @@ int playGame(char* programName, const desktop::GameOptions& options, app::GameFi
     // Both end before the application, which they watch.
     const std::unique_ptr<script::Recorder> recorder =
         recorderIfAsked(application, frmMain, options, files);
+    const std::unique_ptr<ReplayStreams> streams =
+        files.replay ? std::make_unique<ReplayStreams>() : nullptr;
     const std::unique_ptr<script::Replay> replay = std::move(files.replay);
     if (replay) {
-        replay->start(application, frmMain, std::cout, std::cerr);
+        replay->start(application, frmMain, streams->out, streams->errors);
     }
     return application.run();
 }
