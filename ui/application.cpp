@@ -60,7 +60,7 @@ void describeProgram() {
     // Ties the windows to the launcher entry, so the desktop shows its name and icon.
     QApplication::setDesktopFileName(DROVANA_APP_ID);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(detail::programIcon());
+    QApplication::setWindowIcon(detail::startIcon());
     detail::installFontSubstitutes();
     detail::installAccessibility();
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/program_icon.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -13,24 +15,36 @@ namespace ui::detail {
 
 namespace {
 
-constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256}; // pixels, square
+// Pixels, square: the sizes of the installed icon theme (packaging/CMakeLists.txt).
+constexpr int IconSizes[] = {DROVANA_ICON_SIZES};
+constexpr int LargestAtStart = 64;
 
-// The smallest size at least `wanted` pixels wide, or the largest there is.
-int sizeFor(int wanted) {
+// The smallest size at least `wanted` pixels wide, or the largest there is, up to `largest`.
+int sizeFor(int wanted, int largest) {
+    int found = IconSizes[0];
     for (int size : IconSizes) {
+        if (size > largest) {
+            break;
+        }
+        found = size;
         if (size >= wanted) {
-            return size;
+            break;
         }
     }
-    return IconSizes[std::size(IconSizes) - 1];
+    return found;
 }
+
+bool everySizeGiven = false; // since the start icon was last made
 
 // Serves each size from its own file, read on first use and kept; a size between two is
 // the larger one scaled down, as Qt's file icons do.
 class ProgramIconEngine : public QIconEngine {
   public:
+    // Serves and lists the sizes up to `largest` pixels.
+    explicit ProgramIconEngine(int largest) : largest_(largest) {}
+
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const QPixmap& drawn = drawing(sizeFor(std::max(size.width(), size.height())));
+        const QPixmap& drawn = drawing(sizeFor(std::max(size.width(), size.height()), largest_));
         if (drawn.width() <= size.width() && drawn.height() <= size.height()) {
             return drawn;
         }
@@ -44,7 +58,7 @@ class ProgramIconEngine : public QIconEngine {
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const int side = std::min(sizeFor(std::max(size.width(), size.height())),
+        const int side = std::min(sizeFor(std::max(size.width(), size.height()), largest_),
                                   std::min(size.width(), size.height()));
         return {side, side};
     }
@@ -52,7 +66,9 @@ class ProgramIconEngine : public QIconEngine {
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         for (int size : IconSizes) {
-            sizes << QSize(size, size);
+            if (size <= largest_) {
+                sizes << QSize(size, size);
+            }
         }
         return sizes;
     }
@@ -68,13 +84,28 @@ class ProgramIconEngine : public QIconEngine {
         return place->second;
     }
 
+    int largest_;
     std::map<int, QPixmap> drawings_;
 };
 
 } // namespace
 
 QIcon programIcon() {
-    return QIcon(new ProgramIconEngine);
+    return QIcon(new ProgramIconEngine(IconSizes[std::size(IconSizes) - 1]));
+}
+
+QIcon startIcon() {
+    everySizeGiven = false;
+    return QIcon(new ProgramIconEngine(LargestAtStart));
+}
+
+void firstFrameShown() {
+    if (everySizeGiven) {
+        return;
+    }
+    everySizeGiven = true;
+    // Not inside the paint that shows the frame: the icon goes to every window at once.
+    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(programIcon()); });
 }
 
 } // namespace ui::detail

@@ -11,4 +11,14 @@ namespace ui::detail {
 // every size at once, and the two largest are most of the pixels.
 QIcon programIcon();
 
+// The program's icon until its first frame is shown: the sizes up to 64 pixels alone. The
+// window system's backend decodes and sends every size an icon lists while it makes a
+// window, before the window is mapped, and the 128 and 256 pixel ones would be most of the
+// time the game takes to show its first frame.
+QIcon startIcon();
+
+// The first frame is on the screen: once per application, and after this event has been
+// handled, the windows get the icon in every size (programIcon).
+void firstFrameShown();
+
 } // namespace ui::detail

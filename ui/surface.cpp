@@ -6,6 +6,7 @@
 #include "ui/palette.h"
 #include "ui/picture_cache.h"
 #include "ui/pixels.h"
+#include "ui/program_icon.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -66,6 +67,7 @@ void Surface::paintEvent(QPaintEvent* event) {
     if (Observer* observer = ui::detail::observer()) {
         observer->surfacePainted();
     }
+    firstFrameShown();
     QPainter painter(this);
     // The region rectangle by rectangle, never its bounding rectangle, so that bombs far
     // apart do not redraw what lies between them. Each element is drawn once, clipped to its

@@ -8,7 +8,11 @@ set -eu
 cd "$(dirname "$0")"
 RSVG=${RSVG:-rsvg-convert}
 
-for size in 16 32 48 64 128 256; do
+# The sizes the build installs and the windows carry, as the top CMakeLists.txt lists them.
+sizes=$(sed -n 's/^set(DROVANA_ICON_SIZES \(.*\))$/\1/p' ../../CMakeLists.txt)
+[ -n "$sizes" ] || { echo "render.sh: no DROVANA_ICON_SIZES in CMakeLists.txt" >&2; exit 1; }
+
+for size in $sizes; do
     "$RSVG" --width="$size" --height="$size" --format=png -o "drovana-$size.png" drovana.svg
     echo "rendered drovana-$size.png (${size}x${size})"
 done

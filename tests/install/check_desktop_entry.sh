@@ -17,7 +17,7 @@ if [ ! -x "$stage/usr/bin/${program%% *}" ]; then
     failed=1
 fi
 icon=$(value Icon)
-for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
     if [ ! -f "$stage/usr/share/icons/hicolor/$size/apps/$icon.png" ]; then
         echo "Icon=$icon has no $size picture"
         failed=1

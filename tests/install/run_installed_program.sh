@@ -29,12 +29,16 @@ find_window() {
 }
 poll 60 find_window || fail "no window named Drovana appeared"
 
-# The window manager's icon: the program's own small icon set; larger sizes come from the
-# installed icon theme.
-xprop -id "$window" _NET_WM_ICON >"$work/icon" 2>&1
-for size in 16 32 48 64; do
-    grep -q "Icon ($size x $size)" "$work/icon" || fail "the window has no $size x $size icon"
-done
+# The window manager's icon: the sizes up to 64 px while the window is made, every size of
+# the installed icon theme once the first frame is shown.
+has_every_icon_size() {
+    # All of the property: xprop reads only its first 64 kB unless told more.
+    xprop -len 4000000 -id "$window" _NET_WM_ICON >"$work/icon" 2>&1
+    for size in 16 22 24 32 48 64 128 256; do
+        grep -q "Icon ($size x $size)" "$work/icon" || return 1
+    done
+}
+poll 20 has_every_icon_size || fail "the window lacks an icon size: $(grep -o 'Icon ([0-9]* x [0-9]*)' "$work/icon" | tr '\n' ' ')"
 
 # WM_CLASS is "instance", "class"; shells match StartupWMClass against the class.
 wm_class=$(xprop -id "$window" WM_CLASS 2>&1)
