@@ -12,22 +12,21 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 
-# name: (width, height, background colour that the corners must show)
-PICTURES = {
-    "ship": (68, 60, (0xD6, 0xD6, 0xCE)),
-    "bomb": (29, 54, (0xD6, 0xD3, 0xCE)),
-    "laser": (7, 52, (0xFF, 0x00, 0x00)),
-    "bang": (82, 76, (0xD6, 0xD3, 0xCE)),
-    "bang2": (83, 77, (0xD6, 0xD3, 0xCE)),
-    "building1": (75, 127, (0, 0, 0)),
-    "building2": (74, 214, (0, 0, 0)),
-    "building3": (72, 94, (0, 0, 0)),
-    "building4": (73, 126, (0, 0, 0)),
-    "building5": (72, 65, (0, 0, 0)),
-    "building6": (72, 184, (0, 0, 0)),
-    "emblem": (102, 104, (0xFF, 0xFF, 0xFF)),
-    "cartoon_bomb": (124, 69, (0xFC, 0xFC, 0xFC)),
-}
+
+
+def read_table():
+    """The pictures of pictures.txt: name -> (width, height, background colour that the
+    corners must show)."""
+    pictures = {}
+    for line in (HERE / "pictures.txt").read_text().splitlines():
+        if line and not line.startswith("#"):
+            name, width, height, colour = line.split()
+            rgb = tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+            pictures[name] = (int(width), int(height), rgb)
+    return pictures
+
+
+PICTURES = read_table()
 # window rows of each building (4 windows per row)
 WINDOW_ROWS = {"building1": 4, "building2": 8, "building3": 3,
                "building4": 4, "building5": 2, "building6": 6}

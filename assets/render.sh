@@ -32,19 +32,10 @@ render() {
     render_at "$1@2x" $(($2 * 2)) $(($3 * 2)) "$4"
 }
 
-render ship          68  60 '#D6D6CE'
-render bomb          29  54 '#D6D3CE'
-render laser          7  52 '#FF0000'
-render bang          82  76 '#D6D3CE'
-render bang2         83  77 '#D6D3CE'
-render building1     75 127 '#000000'
-render building2     74 214 '#000000'
-render building3     72  94 '#000000'
-render building4     73 126 '#000000'
-render building5     72  65 '#000000'
-render building6     72 184 '#000000'
-render emblem       102 104 '#FFFFFF'
-render cartoon_bomb 124  69 '#FCFCFC'
+# Every picture of the table, as pictures.txt lists it.
+grep -v '^#' pictures.txt | while read -r name width height background; do
+    render "$name" "$width" "$height" "$background"
+done
 
 if command -v python3 >/dev/null 2>&1; then
     python3 check_pictures.py

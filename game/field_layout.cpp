@@ -13,17 +13,22 @@ namespace {
 
 using ui::Picture;
 
-// An image sprite: its picture, and whether it is stretched to fill its box (else the box
-// is the picture's own size at its corner).
+// An image sprite at its picture's own size, by its corner.
 struct ImageLayout {
     Picture picture;
+    Twips left;
+    Twips top;
+};
+
+// An image sprite stretched to fill its box.
+struct StretchedImageLayout {
+    Picture picture;
     core::Box box;
-    bool stretched = false;
 };
 
 struct DrawnElement {
     const char* name;
-    std::variant<ImageLayout, ui::LabelLayout, ui::ShapeLayout> layout;
+    std::variant<ImageLayout, StretchedImageLayout, ui::LabelLayout, ui::ShapeLayout> layout;
 };
 
 // The bombs, the laser and the explosions stand parked below the client area until play
@@ -46,22 +51,22 @@ std::vector<DrawnElement> DrawingOrder() {
     return {
         {"Shape2", ui::ShapeLayout{.box = {0, 0, 6855, 6855},
                                    .border = ui::Colour::system(ui::SystemColour::WindowText)}},
-        {"imgBomb1", ImageLayout{Picture::Bomb, {1440, 7200, 435, 810}}},
-        {"imgBomb2", ImageLayout{Picture::Bomb, {2040, 7200, 435, 810}}},
-        {"imgBomb3", ImageLayout{Picture::Bomb, {2640, 7200, 435, 810}}},
+        {"imgBomb1", ImageLayout{Picture::Bomb, 1440, 7200}},
+        {"imgBomb2", ImageLayout{Picture::Bomb, 2040, 7200}},
+        {"imgBomb3", ImageLayout{Picture::Bomb, 2640, 7200}},
         {"lblLose", LoseLayout()},
-        {"imgBang2", ImageLayout{Picture::Bang2, {4800, 6960, 1245, 1155}}},
-        {"imgBang", ImageLayout{Picture::Bang, {3360, 6960, 1230, 1140}}},
-        {"imgLaser", ImageLayout{Picture::Laser, {720, 7200, 105, 780}}},
+        {"imgBang2", ImageLayout{Picture::Bang2, 4800, 6960}},
+        {"imgBang", ImageLayout{Picture::Bang, 3360, 6960}},
+        {"imgLaser", ImageLayout{Picture::Laser, 720, 7200}},
         {"lblExplain",
          ui::LabelLayout{.box = {4320, 120, 1335, 255}, .caption = "Bombs Destroyed:", .font = {}}},
         {"lblDisplay", ui::LabelLayout{.box = {5640, 120, 495, 255}, .caption = "", .font = {}}},
-        {"img3", ImageLayout{Picture::Building3, {2400, 5520, 840, 1410}, true}},
-        {"img4", ImageLayout{Picture::Building4, {3480, 5040, 855, 1890}, true}},
-        {"img5", ImageLayout{Picture::Building5, {4680, 5880, 1080, 975}}},
-        {"img6", ImageLayout{Picture::Building6, {6000, 4080, 840, 2760}, true}},
-        {"img1", ImageLayout{Picture::Building1, {0, 4920, 885, 1905}, true}},
-        {"img2", ImageLayout{Picture::Building2, {1200, 3720, 855, 3210}, true}},
+        {"img3", StretchedImageLayout{Picture::Building3, {2400, 5520, 840, 1410}}},
+        {"img4", StretchedImageLayout{Picture::Building4, {3480, 5040, 855, 1890}}},
+        {"img5", ImageLayout{Picture::Building5, 4680, 5880}},
+        {"img6", StretchedImageLayout{Picture::Building6, {6000, 4080, 840, 2760}}},
+        {"img1", StretchedImageLayout{Picture::Building1, {0, 4920, 885, 1905}}},
+        {"img2", StretchedImageLayout{Picture::Building2, {1200, 3720, 855, 3210}}},
     };
 }
 
@@ -159,7 +164,10 @@ void MainWindowControls::addDrawn() {
     for (const DrawnElement& element : DrawingOrder()) {
         if (const auto* image = std::get_if<ImageLayout>(&element.layout)) {
             images_.push_back(
-                {element.name, &window_.addImage(image->picture, image->box, image->stretched)});
+                {element.name, &window_.addImage(image->picture, image->left, image->top)});
+        } else if (const auto* fitted = std::get_if<StretchedImageLayout>(&element.layout)) {
+            images_.push_back(
+                {element.name, &window_.addStretchedImage(fitted->picture, fitted->box)});
         } else if (const auto* label = std::get_if<ui::LabelLayout>(&element.layout)) {
             labels_.push_back({element.name, &window_.addLabel(*label)});
         } else {

@@ -22,8 +22,7 @@ ui::WindowLayout SpeedLayout() {
 }
 
 // The emblem stands at its natural size, 102 x 104 pixels, in both top corners.
-constexpr core::Box Image1Box = {0, 0, 1530, 1560};
-constexpr core::Box Image2Box = {3120, 0, 1530, 1560};
+constexpr core::Twips Image1Left = 0, Image2Left = 3120, ImagesTop = 0;
 
 // The invitation as the window shows it, "leve" without its last letter.
 ui::LabelLayout HardLayout() {
@@ -87,8 +86,9 @@ std::optional<core::Int16> ParseDifficultyLevel(std::string_view text) {
 
 // Added in the window's tab order, so the text box leads it and holds the focus at first.
 DifficultyForm::DifficultyForm()
-    : frmSpeed(SpeedLayout()), Image1(frmSpeed.addImage(ui::Picture::Emblem, Image1Box)),
-      Image2(frmSpeed.addImage(ui::Picture::Emblem, Image2Box)),
+    : frmSpeed(SpeedLayout()),
+      Image1(frmSpeed.addImage(ui::Picture::Emblem, Image1Left, ImagesTop)),
+      Image2(frmSpeed.addImage(ui::Picture::Emblem, Image2Left, ImagesTop)),
       txtSpeed(frmSpeed.addTextBox(TxtSpeedBox)), lblHard(frmSpeed.addLabel(HardLayout())),
       Command1(frmSpeed.addButton(Command1Layout())) {
     Describe();

@@ -3,6 +3,7 @@
 #include "ui/picture_cache.h"
 
 #include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
 #include <array>
@@ -13,30 +14,49 @@ namespace ui {
 namespace {
 
 struct PictureEntry {
-    const char* resource;
-    PictureSize size;
+    Picture picture;
+    const char* resource; // its name in assets/pictures.txt, as the build compiled it in
 };
 
 constexpr std::array<PictureEntry, PictureCount> Pictures = {{
-    {":/pictures/ship.png", {68, 60}},
-    {":/pictures/bomb.png", {29, 54}},
-    {":/pictures/laser.png", {7, 52}},
-    {":/pictures/bang.png", {82, 76}},
-    {":/pictures/bang2.png", {83, 77}},
-    {":/pictures/building1.png", {75, 127}},
-    {":/pictures/building2.png", {74, 214}},
-    {":/pictures/building3.png", {72, 94}},
-    {":/pictures/building4.png", {73, 126}},
-    {":/pictures/building5.png", {72, 65}},
-    {":/pictures/building6.png", {72, 184}},
-    {":/pictures/emblem.png", {102, 104}},
-    {":/pictures/cartoon_bomb.png", {124, 69}},
+    {Picture::Ship, ":/pictures/ship.png"},
+    {Picture::Bomb, ":/pictures/bomb.png"},
+    {Picture::Laser, ":/pictures/laser.png"},
+    {Picture::Bang, ":/pictures/bang.png"},
+    {Picture::Bang2, ":/pictures/bang2.png"},
+    {Picture::Building1, ":/pictures/building1.png"},
+    {Picture::Building2, ":/pictures/building2.png"},
+    {Picture::Building3, ":/pictures/building3.png"},
+    {Picture::Building4, ":/pictures/building4.png"},
+    {Picture::Building5, ":/pictures/building5.png"},
+    {Picture::Building6, ":/pictures/building6.png"},
+    {Picture::Emblem, ":/pictures/emblem.png"},
+    {Picture::CartoonBomb, ":/pictures/cartoon_bomb.png"},
 }};
+
+// Row by row in the order of the pictures: a row left out or out of place does not build.
+consteval bool everyPictureInItsRow() {
+    for (int i = 0; i < PictureCount; ++i) {
+        if (Pictures[std::size_t(i)].picture != Picture(i) || !Pictures[std::size_t(i)].resource) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyPictureInItsRow(), "the pictures' table needs one row per picture, in order");
 
 } // namespace
 
+// Read from the PNG's header once per run: its pixels are decoded only when it is drawn.
 PictureSize pictureSize(Picture picture) {
-    return Pictures.at(std::size_t(picture)).size;
+    static std::array<PictureSize, PictureCount> sizes{};
+    PictureSize& size = sizes.at(std::size_t(picture));
+    if (size.width == 0) {
+        const QSize read =
+            QImageReader(QString::fromLatin1(Pictures.at(std::size_t(picture)).resource)).size();
+        size = {read.width(), read.height()};
+    }
+    return size;
 }
 
 namespace detail {

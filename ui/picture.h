@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The game's pictures, built into the program as resources.
+// The game's pictures, built into the program as resources from the table assets/pictures.txt.
 #pragma once
 
 namespace ui {
@@ -23,7 +23,7 @@ enum class Picture {
 // How many pictures there are: one past the last.
 constexpr int PictureCount = int(Picture::CartoonBomb) + 1;
 
-// Width and height of a picture in pixels.
+// Width and height of a picture in pixels at its own size, as its PNG has them.
 struct PictureSize {
     int width;
     int height;

@@ -31,10 +31,15 @@ Window::~Window() {
     widget_->release();
 }
 
-Sprite& Window::addImage(Picture picture, Box box, bool stretched) {
-    if (!stretched) {
-        box = naturalSize(picture, box.left, box.top);
-    }
+Sprite& Window::addImage(Picture picture, Twips left, Twips top) {
+    return addSprite(picture, naturalSize(picture, left, top), false);
+}
+
+Sprite& Window::addStretchedImage(Picture picture, Box box) {
+    return addSprite(picture, box, true);
+}
+
+Sprite& Window::addSprite(Picture picture, Box box, bool stretched) {
     auto& sprite =
         widget_->keep(std::make_unique<Sprite>(picture, box, stretched, widget_->surface()));
     widget_->surface().addElement(&sprite);

@@ -34,8 +34,9 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     // Windowless elements, drawn back to front in the order they are added.
-    // An image is its picture's size unless stretched, when it fills `box`.
-    Sprite& addImage(Picture picture, Box box, bool stretched = false);
+    // An image is its picture's own size at its corner; a stretched one fills `box`.
+    Sprite& addImage(Picture picture, Twips left, Twips top);
+    Sprite& addStretchedImage(Picture picture, Box box);
     Label& addLabel(const LabelLayout& layout);
     void addShape(const ShapeLayout& layout);
     void addLine(const LineLayout& layout);
@@ -77,6 +78,8 @@ class Window {
     detail::WindowWidget& widget() const { return *widget_; }
 
   private:
+    Sprite& addSprite(Picture picture, Box box, bool stretched);
+
     WindowLayout layout_;
     detail::WindowWidget* widget_; // released by ~Window, deleted now or after its close event
     std::unique_ptr<MenuBar> menuBar_;
