@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_widget.h"
 
+#include "ui/fonts.h"
+#include "ui/input.h"
 #include "ui/menu_keys.h"
 #include "ui/palette.h"
-#include "ui/input.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
