@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The about box, the difficulty window (its text box holding the focus, then its "Ok") and
-// the error report look the same, pixel for pixel, on every desktop: under the default
+// The game window with its menu bar, the about box, the difficulty window (its text box
+// holding the focus, then its "Ok") and the error report look the same, pixel for pixel, on
+// every desktop: under the default
 // style, with QT_STYLE_OVERRIDE=Fusion or Windows, and under qt6ct's dark scheme, at scale
 // factors 1 and 2. They are drawn in the game's classic style, as Command1 and the menus
 // are: the about box's "Ok" in the standard scheme's grey with raised 3-D edges, the text box
@@ -36,7 +37,7 @@ namespace {
 QString selfPath;
 
 // The pictures each desktop gives, by file name.
-const QStringList Shots = {"about", "speed_text_focused", "speed_ok_focused", "report"};
+const QStringList Shots = {"main", "about", "speed_text_focused", "speed_ok_focused", "report"};
 
 struct Desktop {
     const char* name;
@@ -70,9 +71,10 @@ int shootEveryWindow(const QString& folder) {
     QApplication::setCursorFlashTime(0); // a caret that does not blink meanwhile
     game::GameWindow& game = session.game();
 
+    bool saved = save(grabbed(game.frmMain.widget()), folder, "main");
     game.mnuAbout.choose();
     session.settle();
-    bool saved = save(grabbed(game.frmAbout()->built()->frmAbout.widget()), folder, "about");
+    saved &= save(grabbed(game.frmAbout()->built()->frmAbout.widget()), folder, "about");
 
     game.mnuSpeed.choose();
     session.settle();
