@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# make run      installs what the game needs, builds the game alone, opens it
+# make build    installs what the tests need, builds the game and the script tool
+# make run      installs what the game needs, builds the game and the script tool, opens it
 # make test     installs what the tests need too, then every test, headless (also under the
 #               sanitizers, and the real program's tests on the real clock's Qt driver), both
 #               test builds with warnings as errors
@@ -26,7 +27,8 @@ setup-run:
 setup-package:
 	@scripts/setup.sh package
 
-# A new build folder builds the game alone; the tests and the benchmarks turn themselves on.
+# A new build folder builds the game and the script tool alone; the tests and the benchmarks
+# turn themselves on.
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 
@@ -34,7 +36,7 @@ build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: setup-run $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target drovana
+	cmake --build $(BUILD) -j $(JOBS) --target drovana drovana-script
 	$(BUILD)/app/drovana
 
 test: test-plain test-sanitize test-qt-clock
@@ -82,7 +84,8 @@ bench: setup $(BUILD)/CMakeCache.txt
 	cmake -S . -B $(BUILD) -DDROVANA_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS) --target bench-run
 
-# The package needs the game built, and no test tool: a new build folder builds the game alone.
+# The package needs the game built, and no test tool: a new build folder builds the game and
+# the script tool alone.
 package: setup-package $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB

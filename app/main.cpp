@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The program's entry: the termination signals caught, its command line and the files it
-// names, then the game window on the real clock, recorded or replaying if asked, and the
-// event loop.
+// The program's entry: the standard streams filled, the termination signals caught, its command
+// line and the files it names, then the game window on the real clock, recorded or replaying if
+// asked, and the event loop.
 #include "app/game_files.h"
 #include "app/program_info.h"
 #include "app/stdio_stream.h"
@@ -20,14 +20,13 @@ namespace {
 
 // The command line read and the files it names opened; the exit status when the program
 // ends there (--help, a refused option or file, a termination signal already).
-std::optional<int> readCommandLineAndFiles(int argc, char** argv, desktop::GameOptions& options,
-                                           app::GameFiles& files) {
-    if (const auto status = desktop::readCommandLine(argc, argv, app::Program, options)) {
+std::optional<int> readCommandLineAndFiles(int argc, char** argv,
+                                           const desktop::ClosedStreams& closed,
+                                           desktop::GameOptions& options, app::GameFiles& files) {
+    if (const auto status =
+            desktop::readCommandLine(argc, argv, app::Program, closed.output, options)) {
         return status;
     }
-    // Before the toolkit or a recording opens its first file, so that it takes none of these
-    // numbers.
-    desktop::fillClosedStandardStreams();
     if (!app::openGameFiles(options, app::Program.version, argv[0], files)) {
         return 2;
     }
@@ -87,11 +86,14 @@ int playGameOrReportWhyNot(char* programName, const desktop::GameOptions& option
 } // namespace
 
 int main(int argc, char** argv) {
-    // From the first instant a TERM, INT or HUP ends the game in order, with status 0.
+    // Before anything opens a descriptor, the signals' pipe included: a closed standard
+    // stream's number would go to it, and a message meant for the terminal would end up there.
+    const desktop::ClosedStreams closed = desktop::fillClosedStandardStreams();
+    // From then on a TERM, INT or HUP ends the game in order, with status 0.
     desktop::catchTerminationSignals();
     desktop::GameOptions options;
     app::GameFiles files;
-    if (const auto status = readCommandLineAndFiles(argc, argv, options, files)) {
+    if (const auto status = readCommandLineAndFiles(argc, argv, closed, options, files)) {
         return *status;
     }
     return playGameOrReportWhyNot(argv[0], options, files);

@@ -28,7 +28,7 @@ constexpr const char* Usage =
     "  -v, --version  print the version and exit\n"
 
     "\n"
-    "The manual: man 6 drovana\n";
+    "The manual, once the game is installed: man 6 drovana\n";
 
 inline const desktop::ProgramInfo Program{std::string(core::ProgramName), DROVANA_VERSION, Usage};
 

@@ -16,22 +16,28 @@ void reportOnStandardError(const std::string& message) {
 namespace {
 
 // The program's one error sink, set by the application at start.
+void reportNameOnStandardError(const std::string& name, const std::string&) {
+    reportOnStandardError(name);
+}
+
 ErrorReporter& reporter() {
-    static ErrorReporter instance = reportOnStandardError;
+    static ErrorReporter instance = reportNameOnStandardError;
     return instance;
 }
 
 } // namespace
 
 void setErrorReporter(ErrorReporter newReporter) {
-    reporter() = newReporter ? std::move(newReporter) : ErrorReporter(reportOnStandardError);
+    reporter() = newReporter ? std::move(newReporter) : ErrorReporter(reportNameOnStandardError);
 }
 
 void guardedCall(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const RuntimeError& error) {
+        reporter()(error.what(), error.plainWords().empty() ? error.what() : error.plainWords());
     } catch (const std::exception& error) {
-        reporter()(error.what());
+        reporter()(error.what(), error.what());
     }
 }
 

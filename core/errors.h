@@ -14,10 +14,19 @@ namespace core {
 // An error of the game's rules, such as "Overflow".
 class RuntimeError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    // `name` is the error as a script's output and standard error show it; `plainWords`, what
+    // the player reads of it, where the rule that raises it has words of its own.
+    explicit RuntimeError(const std::string& name, std::string plainWords = {})
+        : std::runtime_error(name), plainWords_(std::move(plainWords)) {}
+    const std::string& plainWords() const { return plainWords_; }
+
+  private:
+    std::string plainWords_;
 };
 
-using ErrorReporter = std::function<void(const std::string& message)>;
+// Told an error's name and what the player reads of it: its plain words, or its name again
+// where the rule gave none.
+using ErrorReporter = std::function<void(const std::string& name, const std::string& plainWords)>;
 
 // The program's name as it is typed, which begins each of its messages.
 inline constexpr std::string_view ProgramName = "drovana";
@@ -29,7 +38,8 @@ std::string programMessage(std::string_view what);
 // application sets its own, and after.
 void reportOnStandardError(const std::string& message);
 
-// Sets who reports errors: a message box in the program, a line of output in the script tool.
+// Sets who reports errors: a message box in the program (the plain words), a line of output in
+// the script tool (the name).
 void setErrorReporter(ErrorReporter reporter);
 
 // Runs a handler; an error it raises is reported, not passed on.

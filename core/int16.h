@@ -18,10 +18,11 @@ class Int16 {
     constexpr Int16(std::int16_t value) : value_(value) {}
     constexpr operator std::int16_t() const { return value_; }
 
-    // value + 1, or RuntimeError("Overflow") with the value left as it was.
-    Int16 plusOne() const {
+    // value + 1, or RuntimeError("Overflow", plainWords) with the value left as it was:
+    // the counter's rule says what its overflow means to the player.
+    Int16 plusOne(const char* plainWords = "") const {
         if (value_ == INT16_MAX) {
-            throw RuntimeError(OverflowError);
+            throw RuntimeError(OverflowError, plainWords);
         }
         return Int16(std::int16_t(value_ + 1));
     }

@@ -98,13 +98,14 @@ const char* misusedFiles(const QCommandLineParser& parser) {
     return nullptr;
 }
 
-int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program) {
+// Standard output closed at the start holds /dev/null since: what is printed there is lost.
+int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program, bool outputClosed) {
     if (parser.isSet(HelpOption)) {
         std::fputs(program.usage.c_str(), stdout);
     } else {
         std::printf("%s %s\n", program.name.c_str(), program.version.c_str());
     }
-    if (std::fflush(stdout) != 0) {
+    if (std::fflush(stdout) != 0 || outputClosed) {
         std::fprintf(stderr, "%s: cannot write to standard output\n", program.name.c_str());
         return 1;
     }
@@ -114,7 +115,7 @@ int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program) {
 } // namespace
 
 std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& program,
-                                   GameOptions& options) {
+                                   bool outputClosed, GameOptions& options) {
     if (argc <= 1) {
         return std::nullopt;
     }
@@ -133,7 +134,7 @@ std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& pro
         return refuse(firstRefused(arguments), program);
     }
     if (parser.isSet(HelpOption) || parser.isSet(VersionOption)) {
-        return printAndEnd(parser, program);
+        return printAndEnd(parser, program, outputClosed);
     }
     if (const char* misuse = misusedFiles(parser)) {
         return refuseWith(misuse, program);

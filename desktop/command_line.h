@@ -23,8 +23,10 @@ struct GameOptions {
 
 // Reads the arguments into `options`. Gives the exit status when the program is to end at
 // once: 0 after printing the usage or the version to standard output, 2 after one line on
-// standard error naming an argument it refuses. Gives nothing when the game is to open.
+// standard error naming an argument it refuses, 1 when the usage or the version cannot be
+// written (`outputClosed`: standard output was closed when the program started). Gives
+// nothing when the game is to open.
 std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& program,
-                                   GameOptions& options);
+                                   bool outputClosed, GameOptions& options);
 
 } // namespace desktop

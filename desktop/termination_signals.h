@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SIGTERM, SIGINT and SIGHUP end the program in order, as its "Exit" command does: the
 // signal is only noted where it arrives, and the event loop acts on it. They are caught
-// from the first thing the program does, so that one arriving while the toolkit starts is
+// from the program's first steps, so that one arriving while the toolkit starts is
 // kept for the event loop rather than ending the program by the default action.
 #pragma once
 
@@ -14,8 +14,9 @@ namespace desktop {
 
 // Catches the three signals from now on and unblocks them, should whoever started the
 // program have blocked them; one ignored by the starter (nohup) stays ignored. False if the
-// system refused what the catching needs. Call it first thing in main; calling it again
-// does nothing more.
+// system refused what the catching needs. Call it first thing in main once the closed
+// standard streams are filled (see standard_streams.h), so that its pipe takes none of their
+// numbers; calling it again does nothing more.
 bool catchTerminationSignals();
 
 // True once one of the signals has come since they were caught and not yet acted on.

@@ -47,13 +47,17 @@ void GameWindow::LossSequence(ui::Sprite& bomb) {
     bomb.setTop(ParkedTop);
 }
 
+// What the player reads when the score would pass what it can hold.
+constexpr const char* ScoreOverflowWords =
+    "Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.";
+
 // At 32767 the increment raises "Overflow": the bomb and the laser are parked already, the
 // caption keeps the last score, and the rest of the tick does not run.
 void GameWindow::HitSequence(ui::Sprite& bomb) {
     bomb.setTop(ParkedTop);
     Timer8.setEnabled(false);
     imgLaser.setTop(ParkedTop);
-    Score = Score.plusOne();
+    Score = Score.plusOne(ScoreOverflowWords);
     lblDisplay.setCaption(std::to_string(int(Score)));
 }
 

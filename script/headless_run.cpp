@@ -36,7 +36,7 @@ namespace {
         std::ostringstream refusal;
         {
             ui::Application application(programName, ui::Clock::Virtual);
-            core::setErrorReporter([](const std::string&) {});
+            core::setErrorReporter([](const std::string&, const std::string&) {});
             game::GameWindow game(application);
             application.processPendingEvents();
             std::ofstream nowhere("/dev/null");

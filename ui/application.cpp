@@ -2,21 +2,19 @@
 #include "ui/application.h"
 
 #include "core/errors.h"
-#include "core/int16.h"
 #include "desktop/session_manager.h"
 #include "desktop/termination_signals.h"
 #include "desktop/toolkit_start.h"
 #include "ui/accessibility.h"
+#include "ui/error_report.h"
+#include "ui/fonts.h"
 #include "ui/input.h"
 #include "ui/observer.h"
-#include "ui/palette.h"
 #include "ui/picture_cache.h"
 #include "ui/program_icon.h"
 #include "ui/real_clock.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -43,16 +41,6 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     qt_message_output(type, context, text);
 }
 
-// What the player reads of an error the game does not handle: the score's overflow, the one
-// error play can raise, in plain words, its name kept; any other error as it is.
-QString inPlainWords(const std::string& error) {
-    if (error == core::OverflowError) {
-        return QStringLiteral("Overflow: the score cannot count past 32767. It stays at 32767, "
-                              "and play goes on.");
-    }
-    return QString::fromStdString(error);
-}
-
 // The program's name, icon and fonts, the screen reader's view of it, and its end left to
 // the game (no window's closing ends it by itself).
 void describeProgram() {
@@ -75,20 +63,7 @@ struct Application::Toolkit {
     char* argv0[2];
     QApplication app;
     detail::PictureCache pictures;
-    QPointer<QMessageBox> errorBox;
-
-    // An unhandled error: one non-modal message at a time, and the game goes on.
-    void showError(const std::string& message) {
-        if (errorBox) {
-            errorBox->raise();
-            return;
-        }
-        errorBox = new QMessageBox(QMessageBox::Critical, "Drovana", inPlainWords(message),
-                                   QMessageBox::Ok);
-        errorBox->setAttribute(Qt::WA_DeleteOnClose);
-        errorBox->setModal(false);
-        errorBox->show();
-    }
+    detail::ErrorReport errorReport;
 };
 
 Application::Application(char* programName, Clock clock) {
@@ -115,7 +90,9 @@ void Application::startToolkit(char* programName) {
 // On the real clock an unhandled error is shown in a message box, the session manager does
 // not start the game again at the next login, and a termination signal ends the program.
 void Application::joinDesktop() {
-    core::setErrorReporter([this](const std::string& message) { toolkit_->showError(message); });
+    core::setErrorReporter([this](const std::string&, const std::string& plainWords) {
+        toolkit_->errorReport.show(plainWords);
+    });
     desktop::askNotToBeRestarted();
     signals_ = std::make_unique<desktop::TerminationSignals>([this] { endProgram(); });
     // One that came while the toolkit started ends the program before any window exists.
@@ -150,7 +127,7 @@ Application::~Application() {
     signals_.reset();
     scheduler_.reset();
     realClock_.reset(); // its notifier or timer goes before the toolkit
-    delete toolkit_->errorBox;
+    toolkit_->errorReport.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     core::setErrorReporter(nullptr);
 }

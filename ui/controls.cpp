@@ -75,6 +75,8 @@ class TextBoxWidget : public QLineEdit {
     TextBoxWidget(QWidget* surface, const Box& box) : QLineEdit(surface) {
         setGeometry(pixelRect(box));
         setMaxLength(std::numeric_limits<int>::max());
+        // Its sunken frame as the standard scheme draws it, on every desktop.
+        drawInStandardScheme(*this);
     }
 };
 
@@ -98,15 +100,15 @@ QAbstractButton* makeButton(QWidget* surface, const ButtonLayout& layout) {
     button->setText(QString::fromStdString(layout.caption));
     button->setGeometry(pixelRect(layout.box));
     button->setFocusPolicy(Qt::StrongFocus);
-    // A background of its own is the button's whole face, flat, as the standard scheme
-    // draws it: the desktop's style would shade it into a gradient.
+    // Every button in the standard scheme's style, the same beside the menus on every
+    // desktop. A background of its own is the button's whole face, flat.
     if (layout.background) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, toQColor(*layout.background));
         button->setPalette(palette);
         button->setAutoFillBackground(true);
-        drawInStandardScheme(*button);
     }
+    drawInStandardScheme(*button);
     return button;
 }
 

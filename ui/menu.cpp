@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "ui/accessibility.h"
+#include "ui/fonts.h"
 #include "ui/input.h"
 #include "ui/palette.h"
 #include "ui/standard_scheme_style.h"

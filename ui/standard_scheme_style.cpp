@@ -7,10 +7,14 @@
 
 namespace ui::detail {
 
+// Qt builds the Windows style on every platform; should it be missing all the same, the
+// widgets keep the desktop's style.
+QStyle* makeStandardSchemeStyle() {
+    return QStyleFactory::create("Windows");
+}
+
 void drawInStandardScheme(QWidget& widget) {
-    // Qt builds the Windows style on every platform; should it be missing all the same, the
-    // widget keeps the desktop's style.
-    QStyle* style = QStyleFactory::create("Windows");
+    QStyle* style = makeStandardSchemeStyle();
     if (!style) {
         return;
     }

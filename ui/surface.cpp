@@ -2,6 +2,7 @@
 #include "ui/surface.h"
 
 #include "ui/accessibility.h"
+#include "ui/fonts.h"
 #include "ui/observer.h"
 #include "ui/palette.h"
 #include "ui/picture_cache.h"

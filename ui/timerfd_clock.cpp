@@ -34,11 +34,17 @@ void TimerfdClock::disarm() {
     setDeadline(0);
 }
 
+itimerspec TimerfdClock::deadlineAt(std::int64_t monotonicNs) {
+    constexpr std::int64_t NsPerSecond = 1'000'000'000;
+    itimerspec deadline{};
+    deadline.it_value.tv_sec = time_t(monotonicNs / NsPerSecond);
+    deadline.it_value.tv_nsec = long(monotonicNs % NsPerSecond);
+    return deadline;
+}
+
 // An absolute deadline of the monotonic clock; zero disarms.
 void TimerfdClock::setDeadline(std::int64_t monotonicNs) {
-    itimerspec deadline{};
-    deadline.it_value.tv_sec = monotonicNs / 1'000'000'000;
-    deadline.it_value.tv_nsec = monotonicNs % 1'000'000'000;
+    const itimerspec deadline = deadlineAt(monotonicNs);
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/real_clock.h"
 
 #include <memory>
+#include <time.h>
 
 class QSocketNotifier;
 
@@ -21,6 +22,10 @@ class TimerfdClock final : public RealClock {
 
     void arm(std::int64_t deadlineNs) override;
     void disarm() override;
+
+    // An absolute deadline of the monotonic clock as the timerfd is armed with it: the whole
+    // seconds and the nanoseconds beyond them, below one second (zero disarms).
+    static itimerspec deadlineAt(std::int64_t monotonicNs);
 
   private:
     void setDeadline(std::int64_t monotonicNs);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_widget.h"
 
+#include "ui/fonts.h"
+#include "ui/input.h"
 #include "ui/menu_keys.h"
 #include "ui/palette.h"
-#include "ui/input.h"
+#include "ui/standard_scheme_style.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,12 +19,15 @@ namespace ui::detail {
 
 namespace {
 
-// The desktop's style, but for the menu bar's own keyboard mode: Alt alone, or Escape out of
-// a list, would give the menu bar the keyboard with no list open and no visible cue, and
-// take the arrows from the ship. The window's own keyboard path (MenuBarKeys) opens a list
-// instead; a list open on the screen takes the keyboard, arrows and Enter included.
+// The standard scheme's style, as the menus' lists and the buttons have it, but for the menu
+// bar's own keyboard mode: Alt alone, or Escape out of a list, would give the menu bar the
+// keyboard with no list open and no visible cue, and take the arrows from the ship. The
+// window's own keyboard path (MenuBarKeys) opens a list instead; a list open on the screen
+// takes the keyboard, arrows and Enter included.
 class MenuBarStyle : public QProxyStyle {
   public:
+    MenuBarStyle() : QProxyStyle(makeStandardSchemeStyle()) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) {

@@ -28,6 +28,7 @@ table=$(cat <<'ROWS'
 -hv                  | 2 |                         | drovana: unknown option '-hv' .*
 --                   | 2 |                         | drovana: unknown option '--' .*
 game.sav             | 2 |                         | drovana: unexpected argument 'game.sav' \(see 'drovana --help'\)
+-                    | 2 |                         | drovana: unexpected argument '-' \(see 'drovana --help'\)
 --help extra         | 2 |                         | drovana: unexpected argument 'extra' .*
 --record             | 2 |                         | drovana: --record needs a FILE \(see 'drovana --help'\)
 --replay=            | 2 |                         | drovana: --replay needs a FILE \(see 'drovana --help'\)

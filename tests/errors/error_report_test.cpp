@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The program's own report of an unhandled error (the score's overflow): one non-modal
-// message titled "Drovana" at a time, the overflow told in plain words, and the game's timers
-// go on meanwhile; with no application, one line "drovana: ..." on standard error.
+// message titled "Drovana" at a time, in the plain words the rule gave, with the game's "Ok",
+// and the game's timers go on meanwhile; with no application, one line "drovana: NAME" on
+// standard error.
 #include "core/errors.h"
 #include "core/int16.h"
 #include "ui/application.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -27,11 +32,21 @@ QList<QMessageBox*> openMessages() {
     return open;
 }
 
+constexpr const char* OverflowWords = "Overflow: the counter stays at 32767.";
+
 void raiseOverflow() {
     core::guardedCall([] {
         core::Int16 score = 32767;
-        score = score.plusOne();
+        score = score.plusOne(OverflowWords);
     });
+}
+
+QStringList buttonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (const QAbstractButton* button : box.buttons()) {
+        texts << button->text();
+    }
+    return texts;
 }
 
 } // namespace
@@ -53,14 +68,23 @@ class ErrorReportTest : public QObject {
         const QList<QMessageBox*> open = openMessages();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->windowTitle(), QString("Drovana"));
-        QCOMPARE(open.first()->text(),
-                 QString("Overflow: the score cannot count past 32767. It stays at 32767, and "
-                         "play goes on."));
+        QCOMPARE(open.first()->text(), QString(OverflowWords));
+        QCOMPARE(buttonTexts(*open.first()), QStringList{"Ok"});
+        // The game's own font, not the desktop's, for the words and the button alike.
+        for (const QWidget* part :
+             {static_cast<const QWidget*>(open.first()->findChild<QLabel*>("qt_msgbox_label")),
+              static_cast<const QWidget*>(open.first()->buttons().first())}) {
+            QVERIFY(part);
+            QCOMPARE(QFontInfo(part->font()).family(),
+                     QFontInfo(ui::detail::defaultFont()).family());
+            QCOMPARE(QFontInfo(part->font()).pixelSize(),
+                     QFontInfo(ui::detail::defaultFont()).pixelSize());
+        }
         QVERIFY2(!open.first()->isModal(), "the game goes on behind the message");
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    // Only the overflow has words of its own; any other error is shown as it was raised.
+    // An error raised without plain words is shown by its name.
     void anotherErrorIsShownAsItIs() {
         core::guardedCall([] { throw core::RuntimeError("Out of bombs"); });
         QCOMPARE(openMessages().size(), 1);

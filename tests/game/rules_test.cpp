@@ -385,6 +385,9 @@ void GameRulesTest::overflowingHitKeepsTheScore() {
     runOneRoundTick();
 
     QCOMPARE(fixture_->errors(), std::vector<std::string>{"Overflow"});
+    QCOMPARE(fixture_->errorWords(),
+             std::vector<std::string>{"Overflow: the score cannot count past 32767. It stays at "
+                                      "32767, and play goes on."});
     QCOMPARE(int(game_->Score), 32767);
     QCOMPARE(QString::fromStdString(game_->lblDisplay.caption()), "32767");
     COMPARE_TWIPS(game_->imgBomb1.top(), ParkedTop);

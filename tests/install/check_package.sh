@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package as `make package` does, into a folder of its own, and checks
 # it: its control fields, the dependencies that dpkg-shlibdeps computed, its files with
-# their owners and modes, what lintian says of it (any error fails), and the hardening of
-# its program (check_binaries.sh, given the compiler and the game's libraries).
+# their owners and modes, that it names no link the packager did not give (this build gives
+# none) and a maintainer that says the build is local, what lintian says of it (pedantic and
+# informational tags included: anything at all fails), and the hardening of its program
+# (check_binaries.sh, given the compiler and the game's libraries).
 set -u
 build_dir=$1
 version=$2
@@ -44,7 +46,11 @@ expect_field Version "^${version//./\\.}$"
 expect_field Architecture "^${architecture}$"
 expect_field Section '^games$'
 expect_field Priority '^optional$'
-expect_field Maintainer '^[^<>]+ <[^@<> ]+@[^@<> ]+>$'
+expect_field Maintainer '^Local build [^<>]+ <[^@<> ]+@[^@<> ]+\.invalid>$'
+if [ -n "$(field Homepage)" ]; then
+    echo "Homepage: '$(field Homepage)', though no home page was given"
+    failed=1
+fi
 expect_field Description '^arcade game: .+'$'\n'' .+'
 # Computed from the libraries the program links, so Qt's widgets and the C library appear.
 expect_field Depends '(^|, )libqt6widgets6 \(>= [0-9.]+\)(,|$)'
@@ -70,16 +76,32 @@ if ! grep -q '^-rwxr-xr-x .* \./usr/games/drovana$' "$work/contents"; then
 fi
 
 dpkg-deb -x "$deb" "$work/root"
+# No link anywhere but the copyright file's format, which Debian's own site holds (the
+# drawings' XML namespaces are names, not links).
+links=$(find "$work/root" -type f -exec sh -c 'case $1 in *.gz) zcat "$1" ;; *) cat "$1" ;; esac |
+    grep -aEo "[a-z]+://[^ <>\"]*" | sed "s|^|${1#$2}: |"' link {} "$work/root" \; |
+    grep -v -e '/usr/share/doc/drovana/copyright: https://www.debian.org/doc/packaging-manuals/' \
+        -e '\.svg: http://www\.w3\.org/')
+if [ -n "$links" ]; then
+    echo "$links"
+
+    echo "the package names links no one gave"
+    failed=1
+fi
+changelog_signer=$(zcat "$work/root/usr/share/doc/drovana/changelog.gz" | sed -n 's/^ -- \(.*>\)  .*/\1/p')
+if [ "$changelog_signer" != "$(field Maintainer)" ]; then
+    echo "the changelog is signed by '$changelog_signer', not the maintainer '$(field Maintainer)'"
+    failed=1
+fi
 if ! "$here/check_binaries.sh" hardening "$work/root/usr/games/drovana" "$compiler" \
     "${libraries[@]}"; then
     echo "the packaged program lacks hardening"
     failed=1
 fi
 
-lintian "$deb" >"$work/lintian" 2>&1
-cat "$work/lintian"
-if grep -q '^E: ' "$work/lintian"; then
-    echo "lintian found errors"
+lintian --pedantic -I -E "$deb" >"$work/lintian" 2>"$work/lintian.err"
+if grep -E '^[EWIPXNO]: ' "$work/lintian"; then
+    echo "lintian has something to say of the package"
     failed=1
 fi
 exit $failed

@@ -14,7 +14,10 @@ char name[] = "drovana-test";
 
 GameFixture::GameFixture()
     : application_(std::make_unique<ui::Application>(name, ui::Clock::Virtual)) {
-    core::setErrorReporter([this](const std::string& message) { errors_.push_back(message); });
+    core::setErrorReporter([this](const std::string& name, const std::string& plainWords) {
+        errors_.push_back(name);
+        errorWords_.push_back(plainWords);
+    });
     game_ = std::make_unique<game::GameWindow>(*application_);
     settle();
 }

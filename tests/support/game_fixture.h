@@ -31,11 +31,14 @@ class GameFixture {
 
     // The errors the game raised and did not handle, in order (the score's overflow).
     const std::vector<std::string>& errors() const { return errors_; }
+    // What the player read of each.
+    const std::vector<std::string>& errorWords() const { return errorWords_; }
 
   private:
     std::unique_ptr<ui::Application> application_;
     std::unique_ptr<game::GameWindow> game_;
     std::vector<std::string> errors_;
+    std::vector<std::string> errorWords_;
 };
 
 } // namespace tests

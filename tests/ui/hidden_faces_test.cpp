@@ -5,6 +5,7 @@
 // place of "MS Sans Serif" (tests/support/hidden_faces), where the desktop's own face
 // stands in for them, drawn small enough to fit.
 #include "tests/support/game_fixture.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/pixels.h"
 #include "ui/surface.h"

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     // The toolkit is given the program's name alone, never the script's.
     ui::Application application(argv[0], ui::Clock::Virtual);
     core::setErrorReporter(
-        [&out](const std::string& message) { out << "error " << message << '\n'; });
+        [&out](const std::string& name, const std::string&) { out << "error " << name << '\n'; });
     game::GameWindow game(application);
     application.processPendingEvents();
     script::Runner runner(application, game, out);

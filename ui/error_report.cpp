@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "ui/error_report.h"
+
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/standard_scheme_style.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui::detail {
+
+namespace {
+
+// The box and every control in it in the game's look. A style is not handed down to
+// children, so each is given its own; palette and font are.
+void drawAsTheGame(QMessageBox& box) {
+    box.setPalette(standardSchemePalette());
+    box.setFont(defaultFont());
+    drawInStandardScheme(box);
+    for (QWidget* child : box.findChildren<QWidget*>()) {
+        drawInStandardScheme(*child);
+    }
+}
+
+} // namespace
+
+void ErrorReport::show(const std::string& words) {
+    if (box_) {
+        box_->raise();
+        return;
+    }
+    // No icon: the desktop's icon theme would draw it differently on every desktop. The
+    // button is the game's own "Ok", not the toolkit's translated standard button.
+    box_ = new QMessageBox(QMessageBox::NoIcon, "Drovana", QString::fromStdString(words),
+                           QMessageBox::NoButton);
+    QPushButton* ok = box_->addButton("Ok", QMessageBox::AcceptRole);
+    box_->setDefaultButton(ok);
+    box_->setEscapeButton(ok);
+    box_->setAttribute(Qt::WA_DeleteOnClose);
+    box_->setModal(false);
+    drawAsTheGame(*box_);
+    box_->show();
+}
+
+QMessageBox* ErrorReport::box() const {
+    return box_;
+}
+
+void ErrorReport::close() {
+    delete box_;
+}
+
+} // namespace ui::detail
