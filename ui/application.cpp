@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace ui {
