@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// frmMain's layout, the wiring of its events and its start-up sequence. The rules of play
-// live in the topic files beside this one.
+// frmMain's controls, taken from its layout (game/field_layout.cpp), the wiring of their
+// events and the window's start-up sequence. The rules of play live in the topic files
+// beside this one.
 #include "game/game_window.h"
 
 #include "game/field_layout.h"

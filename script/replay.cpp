@@ -33,7 +33,7 @@ class OpenFile {
 };
 
 bool endsGame(const Command& command) {
-    return command.kind == Command::Kind::Menu || command.kind == Command::Kind::Close;
+    return command.is("menu") || command.is("close");
 }
 
 // Why a recording is refused, and at which line.
@@ -72,17 +72,17 @@ std::int64_t waitedUntil(std::int64_t at, const Command& wait) {
 // lines are nothing; every other command is a step. Returns the time the next one is due.
 std::int64_t takeCommand(const Command& command, std::uint64_t line, std::int64_t at,
                          std::vector<Replay::Step>& steps) {
-    switch (command.kind) {
-    case Command::Kind::Wait:
-        return waitedUntil(at, command);
-    case Command::Kind::Shot:
-        throw ScriptError("a recording takes no shot");
-    case Command::Kind::Nothing:
-        return at;
-    default:
-        steps.push_back({at, command, line});
+    if (!command.definition) {
         return at;
     }
+    if (command.is("wait")) {
+        return waitedUntil(at, command);
+    }
+    if (command.is("shot")) {
+        throw ScriptError("a recording takes no shot");
+    }
+    steps.push_back({at, command, line});
+    return at;
 }
 
 void readEveryLine(ScriptSource& source, std::vector<Replay::Step>& steps) {
@@ -118,8 +118,7 @@ std::optional<Refusal> readSteps(ScriptSource& source, std::vector<Replay::Step>
 // at the dump, and the game stays open.
 void leaveOutTheEnding(std::vector<Replay::Step>& steps) {
     const std::size_t count = steps.size();
-    if (count >= 2 && endsGame(steps[count - 1].command) &&
-        steps[count - 2].command.kind == Command::Kind::Dump) {
+    if (count >= 2 && endsGame(steps[count - 1].command) && steps[count - 2].command.is("dump")) {
         steps.pop_back();
     }
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Every window and control a script names, in one table each: `click`, `type`, `close`,
-// `shot` and `dump` find what they drive here, so a new window, button or text box is
-// one line.
+// `shot` and `dump` find what they drive here, and the recorder the names it writes. A new
+// window is its row and the four functions the row names (made, built, its close box, its
+// lines of the state block); a new button or text box is its row and the function that
+// finds it in its built window.
 #pragma once
 
 #include <ostream>

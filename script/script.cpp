@@ -63,9 +63,8 @@ Kind& builtControl(game::GameWindow& game, std::string_view name, const char* ki
     return *std::get<Kind*>(found);
 }
 
-Command commandOf(Command::Kind kind, std::string_view name = {}, std::string_view text = {}) {
+Command commandOf(std::string_view name = {}, std::string_view text = {}) {
     Command command;
-    command.kind = kind;
     command.name = name;
     command.text = text;
     return command;
@@ -73,41 +72,33 @@ Command commandOf(Command::Kind kind, std::string_view name = {}, std::string_vi
 
 // "WINDOW.CONTROL TEXT": the control, which must exist, and everything after the one blank
 // that follows its name.
-Command textBoxCommand(Command::Kind kind, std::string_view argument) {
+Command textBoxCommand(std::string_view argument) {
     const auto [name, text] = splitWord(argument);
     namedControl(name, "text box");
-    return commandOf(kind, name, text);
+    return commandOf(name, text);
 }
 
 Command keyCommand(std::string_view argument) {
-    Command command = commandOf(Command::Kind::Key);
+    Command command = commandOf();
     command.key = parseKey(onlyWord(argument, "key", "a key"));
     return command;
 }
 
 // The caption is the whole rest of the line, blanks and all: the game says if no item reads it.
 Command menuCommand(std::string_view argument) {
-    return commandOf(Command::Kind::Menu, argument);
+    return commandOf(argument);
 }
 
 Command clickCommand(std::string_view argument) {
     const std::string_view name = onlyWord(argument, "click", "a button");
     namedControl(name, "button");
-    return commandOf(Command::Kind::Click, name);
-}
-
-Command typeCommand(std::string_view argument) {
-    return textBoxCommand(Command::Kind::Type, argument);
-}
-
-Command textCommand(std::string_view argument) {
-    return textBoxCommand(Command::Kind::Text, argument);
+    return commandOf(name);
 }
 
 Command closeCommand(std::string_view argument) {
     const std::string_view name = onlyWord(argument, "close", "a window");
     namedWindow(name);
-    return commandOf(Command::Kind::Close, name);
+    return commandOf(name);
 }
 
 Command dumpCommand(std::string_view argument) {
@@ -115,7 +106,7 @@ Command dumpCommand(std::string_view argument) {
     if (!rest.empty()) {
         throw ScriptError("dump takes nothing after it, not " + quotedForMessage(rest));
     }
-    return commandOf(Command::Kind::Dump);
+    return commandOf();
 }
 
 Command waitCommand(std::string_view argument) {
@@ -125,7 +116,7 @@ Command waitCommand(std::string_view argument) {
         throw ScriptError("wait takes a whole number of milliseconds, not " +
                           quotedForMessage(word));
     }
-    Command command = commandOf(Command::Kind::Wait, {}, word);
+    Command command = commandOf({}, word);
     command.ms = ms;
     return command;
 }
@@ -133,31 +124,40 @@ Command waitCommand(std::string_view argument) {
 Command shotCommand(std::string_view argument) {
     const auto [name, path] = splitWord(trimSpacesTabsReturns(argument));
     namedWindow(name);
-    return commandOf(Command::Kind::Shot, name, path);
-}
-
-// Each command's word and what reads the rest of its line.
-struct CommandReader {
-    std::string_view word;
-    Command (*read)(std::string_view argument);
-};
-
-constexpr CommandReader CommandReaders[] = {
-    {"key", keyCommand},     {"menu", menuCommand}, {"wait", waitCommand},
-    {"click", clickCommand}, {"type", typeCommand}, {"text", textCommand},
-    {"close", closeCommand}, {"dump", dumpCommand}, {"shot", shotCommand},
-};
-
-const CommandReader& readerOf(std::string_view word) {
-    for (const CommandReader& reader : CommandReaders) {
-        if (reader.word == word) {
-            return reader;
-        }
-    }
-    throw ScriptError("unknown command " + quotedForMessage(word));
+    return commandOf(name, path);
 }
 
 } // namespace
+
+struct CommandDefinition {
+    std::string_view word;
+    Command (*read)(std::string_view argument);
+    void (Runner::*carryOut)(const Command& command);
+};
+
+const CommandDefinition* Runner::definitionOf(std::string_view word) {
+    static constexpr CommandDefinition Commands[] = {
+        {"key", keyCommand, &Runner::key},       {"menu", menuCommand, &Runner::menu},
+        {"wait", waitCommand, &Runner::wait},    {"click", clickCommand, &Runner::click},
+        {"type", textBoxCommand, &Runner::type}, {"text", textBoxCommand, &Runner::text},
+        {"close", closeCommand, &Runner::close}, {"dump", dumpCommand, &Runner::dump},
+        {"shot", shotCommand, &Runner::shot},
+    };
+    for (const CommandDefinition& definition : Commands) {
+        if (definition.word == word) {
+            return &definition;
+        }
+    }
+    return nullptr;
+}
+
+bool Command::is(std::string_view word) const {
+    const CommandDefinition* asked = Runner::definitionOf(word);
+    if (!asked) {
+        throw std::logic_error("no command is written " + std::string(word));
+    }
+    return definition == asked;
+}
 
 Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)
     : application_(application), game_(game), out_(out) {}
@@ -168,7 +168,13 @@ Command readCommand(std::string_view line) {
         return {};
     }
     const auto [word, argument] = splitWord(line);
-    return readerOf(word).read(argument);
+    const CommandDefinition* definition = Runner::definitionOf(word);
+    if (!definition) {
+        throw ScriptError("unknown command " + quotedForMessage(word));
+    }
+    Command command = definition->read(argument);
+    command.definition = definition;
+    return command;
 }
 
 int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who) {
@@ -209,27 +215,10 @@ void Runner::report(std::ostream& errors, std::string_view who, std::uint64_t li
 }
 
 bool Runner::carryOut(const Command& command) {
-    if (command.kind == Command::Kind::Nothing) {
-        return true;
+    if (command.definition) {
+        (this->*command.definition->carryOut)(command);
     }
-    (this->*actionOf(command.kind))(command);
     return !application_.ended();
-}
-
-// What carries out each kind of command but Nothing.
-Runner::Action Runner::actionOf(Command::Kind kind) {
-    using Kind = Command::Kind;
-    static constexpr std::pair<Kind, Action> Actions[] = {
-        {Kind::Key, &Runner::key},     {Kind::Menu, &Runner::menu}, {Kind::Wait, &Runner::wait},
-        {Kind::Click, &Runner::click}, {Kind::Type, &Runner::type}, {Kind::Text, &Runner::text},
-        {Kind::Close, &Runner::close}, {Kind::Dump, &Runner::dump}, {Kind::Shot, &Runner::shot},
-    };
-    for (const auto& [actionKind, action] : Actions) {
-        if (actionKind == kind) {
-            return action;
-        }
-    }
-    throw std::logic_error("a command of no kind the runner knows");
 }
 
 void Runner::key(const Command& command) {

@@ -28,14 +28,21 @@ class ScriptError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A command's row of the one table of commands (script.cpp): its word, what reads the rest
+// of its line and what carries it out.
+struct CommandDefinition;
+
 // One line of a script, read: its command and the words it takes.
 struct Command {
-    enum class Kind { Nothing, Key, Menu, Wait, Click, Type, Text, Close, Dump, Shot };
-    Kind kind = Kind::Nothing; // Nothing: an empty line or a comment
-    std::string name;          // the window or WINDOW.CONTROL; the caption of `menu`
-    std::string text;          // the text of `type` and `text`; the path of `shot`
-    core::KeyEvent key;        // `key`
-    std::int64_t ms = 0;       // `wait`
+    const CommandDefinition* definition = nullptr; // none: an empty line or a comment
+    std::string name;    // the window or WINDOW.CONTROL; the caption of `menu`
+    std::string text;    // the text of `type` and `text`; the path of `shot`
+    core::KeyEvent key;  // `key`
+    std::int64_t ms = 0; // `wait`
+
+    // Whether it is the command of that word (`wait`, `dump` ...); a word that no command
+    // has is a fault of the caller, std::logic_error.
+    bool is(std::string_view word) const;
 };
 
 // Reads one line (without its newline). Throws ScriptError for a line that cannot be
@@ -56,10 +63,10 @@ class Runner {
     // nothing the command names.
     bool carryOut(const Command& command);
 
-  private:
-    using Action = void (Runner::*)(const Command&);
-    static Action actionOf(Command::Kind kind);
+    // The row of the commands' table of that word; null for a word no command has.
+    static const CommandDefinition* definitionOf(std::string_view word);
 
+  private:
     void runEveryLine(ScriptSource& script);
     void report(std::ostream& errors, std::string_view who, std::uint64_t line,
                 const std::string& what);

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace ui {

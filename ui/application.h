@@ -41,11 +41,6 @@ class Application {
     // The script tool's clock; std::logic_error on the real clock.
     core::VirtualClock& virtualClock();
 
-    // An input from the player is about to reach the rules: see core::Scheduler::stampInput.
-    // The controls already stamp every input they hand to the rules (ui/input.h), and
-    // inside that handling this returns the same stamp; it is for code that notes an input.
-    std::int64_t stampInput() { return scheduler_->stampInput(); }
-
     // Runs the event loop until the program ends; returns its exit status. On the real clock
     // the game time reads 0 as the loop starts, with the game window shown, as the script
     // tool's clock reads 0 once the window is shown: a recording's times are the same.

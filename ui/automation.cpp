@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 
 // The toolkit's own first step for a key from the window system: the key offered as a
-// shortcut override to the focused control, then to the shortcut map. Exported by Qt GUI
-// for the delivery of synthetic keys.
+// shortcut override to the focused control, then to the shortcut map. A private symbol,
+// exported by Qt GUI for its own test library's synthetic keys: Qt 6.4 has no public call
+// that offers a key to the shortcut map (QShortcutEvent can be sent, but only to a
+// shortcut already found), so this stays until Qt gives one.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
                                                Qt::KeyboardModifiers mods, const QString& text,
                                                bool autorep, ushort count);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Colours, either fixed or named by system colour index, which the standard scheme gives the
-// same on every desktop (see ui/palette.h).
+// Colours, either fixed or named by a system colour index, which is drawn in the standard
+// scheme's colour for it (ui/palette.h) on every desktop, whatever its theme.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ enum class SystemColour : int {
 
 class Colour {
   public:
-    // A system colour, by its index.
+    // The standard scheme's colour of a system colour index.
     static constexpr Colour system(SystemColour index) { return Colour(true, int(index), 0, 0); }
     // A fixed colour.
     static constexpr Colour rgb(int r, int g, int b) { return Colour(false, r, g, b); }

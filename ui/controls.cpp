@@ -243,7 +243,7 @@ void PushButton::setAccessibleText(const AccessibleText& text) {
 // ---- text boxes ----
 
 TextBox::TextBox(Box box, detail::Surface& surface)
-    : box_(box), widget_(new detail::TextBoxWidget(&surface, box)) {
+    : widget_(new detail::TextBoxWidget(&surface, box)) {
     // Every change of the text is an edit, whatever made it: typing, a paste, the mouse, a
     // screen reader.
     QObject::connect(widget_, &QLineEdit::textChanged, [this] {

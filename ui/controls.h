@@ -37,8 +37,6 @@ class Sprite {
   public:
     Twips left() const { return box_.left; }
     Twips top() const { return box_.top; }
-    Twips width() const { return box_.width; }
-    Twips height() const { return box_.height; }
     void setLeft(Twips left);
     void setTop(Twips top);
     bool visible() const { return visible_; }
@@ -165,7 +163,6 @@ class PushButton {
     void setFocus();
     bool hasFocus() const;
     void setAccessibleText(const AccessibleText& text);
-    const ButtonLayout& layout() const { return layout_; }
 
     // Its button stands on the surface, in the box of its layout.
     PushButton(ButtonLayout layout, detail::Surface& surface);
@@ -190,7 +187,6 @@ class TextBox {
     void setFocus();
     bool hasFocus() const;
     void setAccessibleText(const AccessibleText& text);
-    const Box& box() const { return box_; }
 
     // Its text box stands on the surface, in `box`.
     TextBox(Box box, detail::Surface& surface);
@@ -198,7 +194,6 @@ class TextBox {
     TextBox& operator=(const TextBox&) = delete;
 
   private:
-    Box box_;
     detail::TextBoxWidget* widget_; // a child of the surface
 };
 

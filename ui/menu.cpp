@@ -67,8 +67,8 @@ class MenuAction : public QAction {
 
 MenuItem::MenuItem(std::string name, std::string caption, const std::string& shortcut,
                    detail::MenuWidget& menu)
-    : name_(std::move(name)), caption_(std::move(caption)),
-      action_(new detail::MenuAction(menu, name_, caption_, shortcut)) {
+    : caption_(std::move(caption)),
+      action_(new detail::MenuAction(menu, name, caption_, shortcut)) {
     QObject::connect(action_, &QAction::triggered, [this] { choose(action_->byShortcut()); });
 }
 
@@ -86,8 +86,7 @@ void MenuItem::choose(bool byShortcut) const {
 }
 
 Menu::Menu(std::string name, std::string caption, detail::WindowWidget& window)
-    : name_(std::move(name)), caption_(std::move(caption)),
-      widget_(new detail::MenuWidget(*window.menuBar(), name_, caption_)) {}
+    : name_(std::move(name)), widget_(new detail::MenuWidget(*window.menuBar(), name_, caption)) {}
 
 MenuItem& Menu::addItem(const std::string& name, const std::string& caption,
                         const std::string& shortcut) {

@@ -20,7 +20,6 @@ class MenuAction;
 
 class MenuItem {
   public:
-    const std::string& name() const { return name_; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
     void onChosen(std::function<void()> handler) { chosen_ = std::move(handler); }
@@ -34,7 +33,6 @@ class MenuItem {
     MenuItem& operator=(const MenuItem&) = delete;
 
   private:
-    std::string name_;
     std::string caption_;
     detail::MenuAction* action_; // a child of its menu
     std::function<void()> chosen_;
@@ -47,7 +45,6 @@ class Menu {
     MenuItem& addItem(const std::string& name, const std::string& caption,
                       const std::string& shortcut = "");
     const std::string& name() const { return name_; }
-    const std::string& caption() const { return caption_; }
     const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
     // What a screen reader says of the menu when it opens.
     void setAccessibleText(const AccessibleText& text);
@@ -59,7 +56,6 @@ class Menu {
 
   private:
     std::string name_;
-    std::string caption_;
     detail::MenuWidget* widget_; // a child of the menu bar
     std::vector<std::unique_ptr<MenuItem>> items_;
 };

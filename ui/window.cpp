@@ -21,8 +21,7 @@ Box naturalSize(Picture picture, Twips left, Twips top) {
 
 } // namespace
 
-Window::Window(const WindowLayout& layout)
-    : layout_(layout), widget_(new detail::WindowWidget(layout)) {
+Window::Window(const WindowLayout& layout) : widget_(new detail::WindowWidget(layout)) {
     widget_->window = this;
 }
 
@@ -91,8 +90,10 @@ void Window::setOuterLeft(Twips left) {
     widget_->move(detail::toPixels(left), widget_->y());
 }
 
+// A window placed before its first show has its frame placed then; the window system's
+// window does not exist yet (no identifier) until that show makes it.
 void Window::show() {
-    if (!widget_->testAttribute(Qt::WA_WState_Created) && widget_->testAttribute(Qt::WA_Moved)) {
+    if (widget_->internalWinId() == 0 && widget_->testAttribute(Qt::WA_Moved)) {
         detail::placeFrame(*widget_, widget_->pos());
     }
     widget_->show();

@@ -74,13 +74,11 @@ class Window {
     // an empty text on success, else why it could not be written.
     std::string saveClientShot(const std::string& path) const;
 
-    const WindowLayout& layout() const { return layout_; }
     detail::WindowWidget& widget() const { return *widget_; }
 
   private:
     Sprite& addSprite(Picture picture, Box box, bool stretched);
 
-    WindowLayout layout_;
     detail::WindowWidget* widget_; // released by ~Window, deleted now or after its close event
     std::unique_ptr<MenuBar> menuBar_;
 };
