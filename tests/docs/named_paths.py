@@ -30,10 +30,7 @@ def top_folders(root):
 def named_paths(text, tops):
     pattern = re.compile(r"(?<![\w./~-])((?:%s)/[\w.*@/-]*)" % "|".join(map(re.escape, tops)))
     for match in pattern.finditer(text):
-        path = match.group(1).rstrip(".,:;")
-        # The manual page's roff escapes a hyphen as \-; such a word is cut at the backslash.
-        if not path.endswith("\\"):
-            yield path
+        yield match.group(1).rstrip(".,:;")
 
 
 def exists(root, path):
@@ -60,6 +57,9 @@ def main():
     missing = []
     for document in documents(root):
         text = document.read_text(encoding="utf-8")
+        if document.suffix == ".6":
+            # The manual page's roff writes a hyphen as \-.
+            text = text.replace("\\-", "-")
         for path in sorted(set(named_paths(text, tops))):
             if not exists(root, path):
                 missing.append(f"{document.relative_to(root)}: {path}")
