@@ -6,6 +6,7 @@
 #include "app/program_info.h"
 #include "core/errors.h"
 #include "desktop/command_line.h"
+#include "desktop/file_writer.h"
 #include "desktop/standard_streams.h"
 #include "desktop/termination_signals.h"
 #include "game/game_window.h"
@@ -37,17 +38,6 @@ std::optional<int> readCommandLineAndFiles(int argc, char** argv, desktop::GameO
     return std::nullopt;
 }
 
-std::unique_ptr<script::Recorder> recorderIfAsked(ui::Application& application,
-                                                  game::GameWindow& frmMain,
-                                                  const desktop::GameOptions& options,
-                                                  app::GameFiles& files) {
-    if (!files.recording) {
-        return nullptr;
-    }
-    return std::make_unique<script::Recorder>(application, frmMain, std::move(files.recording),
-                                              options.recordPath);
-}
-
 // The game window on the real clock, recorded or replaying if asked, until the program ends.
 int playGame(char* programName, const desktop::GameOptions& options, app::GameFiles& files) {
     ui::Application application(programName, ui::Clock::Real);
@@ -57,7 +47,7 @@ int playGame(char* programName, const desktop::GameOptions& options, app::GameFi
     game::GameWindow frmMain(application);
     // Both end before the application, which they watch.
     const std::unique_ptr<script::Recorder> recorder =
-        recorderIfAsked(application, frmMain, options, files);
+        app::beginRecording(application, frmMain, options, files);
     const std::unique_ptr<script::Replay> replay = std::move(files.replay);
     if (replay) {
         replay->start(application, frmMain, std::cout, std::cerr);
@@ -81,6 +71,7 @@ int playGameOrReportWhyNot(char* programName, const desktop::GameOptions& option
 int main(int argc, char** argv) {
     // From the first instant a TERM, INT or HUP ends the game in order, with status 0.
     desktop::catchTerminationSignals();
+    desktop::letWritesFail();
     desktop::GameOptions options;
     app::GameFiles files;
     if (const auto status = readCommandLineAndFiles(argc, argv, options, files)) {

@@ -186,7 +186,7 @@ void Recorder::write(std::string_view line) {
     std::string why;
     if (file_ && !file_->writeLine(line, why)) {
         std::cerr << "drovana: cannot write " << path_ << ": " << why
-                  << "; the recording stops here\n";
+                  << "; the recording ends with the last input that fit, and replays to there\n";
         file_.reset();
     }
 }
