@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: MIT
+// The program's one way of writing a file, on every kind of name a user can give it: what
+// is written, what is refused with which words, and that nothing at the name changes before
+// the file is placed, nor ever when it is refused or never placed. Beside it, a write the
+// disk or the size limit refuses leaves the file as the previous write left it.
+#include "desktop/file_writer.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <set>
+#include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+const std::string Bytes = "the new content\n";
+
+std::string contentOf(const std::string& path) {
+    std::string content;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    char chunk[4096];
+    for (ssize_t got; fd >= 0 && (got = read(fd, chunk, sizeof chunk)) > 0;) {
+        content.append(chunk, std::size_t(got));
+    }
+    if (fd >= 0) {
+        close(fd);
+    }
+    return content;
+}
+
+// The names in a folder, as bytes.
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            names.insert(entry->d_name);
+        }
+        closedir(dir);
+    }
+    return names;
+}
+
+struct Seen {
+    bool exists = false;
+    struct stat status {};
+    std::string content; // a regular file's, not through a link
+    std::set<std::string> folder;
+
+    bool operator==(const Seen& other) const {
+        return exists == other.exists && status.st_mode == other.status.st_mode &&
+               status.st_uid == other.status.st_uid && status.st_gid == other.status.st_gid &&
+               status.st_ino == other.status.st_ino && content == other.content &&
+               folder == other.folder;
+    }
+};
+
+// What is at the path, and what the test's folder holds.
+Seen seen(const std::string& path, const std::string& folder) {
+    Seen now;
+    now.exists = lstat(path.c_str(), &now.status) == 0;
+    if (now.exists && S_ISREG(now.status.st_mode)) {
+        now.content = contentOf(path);
+    }
+    now.folder = namesIn(folder);
+    return now;
+}
+
+// The writer run twice on the path: once left unplaced, which must change nothing, then
+// placed, nothing changing before. An empty text when written, else why not.
+std::string writeChecked(const std::string& path, const std::string& folder) {
+    const Seen before = seen(path, folder);
+    std::string why;
+    for (bool place : {false, true}) {
+        auto file = desktop::FileWriter::open(path, why);
+        if (!file || !file->write(Bytes, why)) {
+            return why;
+        }
+        if (!(seen(path, folder) == before)) {
+            return "changed before it was placed";
+        }
+        if (place && !file->place(why)) {
+            return why;
+        }
+    }
+    return {};
+}
+
+// The same in a child process that runs as the user nobody, as a user meets files of others.
+std::string writeCheckedAsNobody(const std::string& path, const std::string& folder) {
+    int report[2];
+    if (pipe(report) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        const bool dropped =
+            setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0;
+        const std::string why = dropped ? writeChecked(path, folder) : "cannot become nobody";
+        desktop::writeAll(report[1], why);
+        _exit(0);
+    }
+    close(report[1]);
+    std::string why;
+    char chunk[256];
+    for (ssize_t got; (got = read(report[0], chunk, sizeof chunk)) > 0;) {
+        why.append(chunk, std::size_t(got));
+    }
+    close(report[0]);
+    waitpid(child, nullptr, 0);
+    return why;
+}
+
+bool setUpFailed = false;
+
+// A step of a case's set-up, which must succeed.
+void must(int result) {
+    setUpFailed = setUpFailed || result != 0;
+}
+
+mode_t userMask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+void makeFile(const std::string& path, mode_t mode, uid_t owner = getuid(),
+              gid_t group = getgid()) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    desktop::writeAll(fd, "the old content\n");
+    must(fd < 0 || fchown(fd, owner, group) || fchmod(fd, mode));
+    close(fd);
+}
+
+// How a written path must look after: new, the old file's owners and mode on new content,
+// the very same file with new content (in place), or the device or pipe as it was.
+enum class Written { Refused, New, Replaced, InPlace, Through };
+
+struct Case {
+    const char* name;
+    // Makes what the case needs in the folder; gives the path to write.
+    std::function<std::string(const std::string& folder)> setUp;
+    Written written;
+    const char* refusal = ""; // the reason given, when refused
+    bool asNobody = false;    // run as the user nobody, so the test must be the superuser
+    bool superuser = false;   // the set-up makes files of another user
+};
+
+int pipeReader = -1; // the test's end of the pipe that a program reads
+
+const std::string Name250(250, 'n');
+
+const Case Cases[] = {
+    {"new file", [](const std::string& f) { return f + "/game.txt"; }, Written::New},
+    {"private file keeps its mode",
+     [](const std::string& f) {
+         makeFile(f + "/game.txt", 0600);
+         return f + "/game.txt";
+     },
+     Written::Replaced},
+    {"another user's file keeps its owner",
+     [](const std::string& f) {
+         makeFile(f + "/game.txt", 0640, Nobody, Nobody);
+         return f + "/game.txt";
+     },
+     Written::Replaced, "", false, true},
+    {"a file the user may write but not give back to its owner",
+     [](const std::string& f) {
+         makeFile(f + "/game.txt", 0666, 0, 0);
+         return f + "/game.txt";
+     },
+     Written::InPlace, "", true},
+    {"a file in a read-only folder",
+     [](const std::string& f) {
+         makeFile(f + "/game.txt", 0644, Nobody, Nobody);
+         must(chown(f.c_str(), Nobody, Nobody));
+         must(chmod(f.c_str(), 0555));
+         return f + "/game.txt";
+     },
+     Written::InPlace, "", true},
+    {"a new file in a read-only folder",
+     [](const std::string& f) {
+         must(chown(f.c_str(), Nobody, Nobody));
+         must(chmod(f.c_str(), 0555));
+         return f + "/game.txt";
+     },
+     Written::Refused, "Permission denied", true},
+    {"a read-only file",
+     [](const std::string& f) {
+         makeFile(f + "/game.txt", 0444);
+         return f + "/game.txt";
+     },
+     Written::Refused, "the file is read-only"},
+    {"a link to a file",
+     [](const std::string& f) {
+         makeFile(f + "/target", 0644);
+         must(symlink("target", (f + "/link").c_str()));
+         return f + "/link";
+     },
+     Written::Refused, "it is a symbolic link, which is followed only to a device or a pipe"},
+    {"a link to a device",
+     [](const std::string& f) {
+         must(symlink("/dev/null", (f + "/link").c_str()));
+         return f + "/link";
+     },
+     Written::Through},
+    {"a device", [](const std::string&) { return std::string("/dev/null"); }, Written::Through},
+    {"a pipe nobody reads",
+     [](const std::string& f) {
+         must(mkfifo((f + "/pipe").c_str(), 0600));
+         return f + "/pipe";
+     },
+     Written::Refused, "no program reads the pipe (FIFO)"},
+    {"a pipe a program reads",
+     [](const std::string& f) {
+         must(mkfifo((f + "/pipe").c_str(), 0600));
+         pipeReader = open((f + "/pipe").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+         return f + "/pipe";
+     },
+     Written::Through},
+    {"a socket",
+     [](const std::string& f) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         (f + "/socket").copy(address.sun_path, sizeof address.sun_path - 1);
+         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+         bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+         close(fd);
+         return f + "/socket";
+     },
+     Written::Refused, "it is a socket"},
+    {"a folder", [](const std::string& f) { return f; }, Written::Refused, "Is a directory"},
+    {"a missing folder", [](const std::string& f) { return f + "/missing/game.txt"; },
+     Written::Refused, "No such file or directory"},
+    {"a 250-byte name", [](const std::string& f) { return f + "/" + Name250; }, Written::New},
+    {"a 255-byte name over a file",
+     [](const std::string& f) {
+         makeFile(f + "/" + std::string(255, 'n'), 0644);
+         return f + "/" + std::string(255, 'n');
+     },
+     Written::Replaced},
+    {"a 256-byte name", [](const std::string& f) { return f + "/" + std::string(256, 'n'); },
+     Written::Refused, "File name too long"},
+    {"a name that is not UTF-8", [](const std::string& f) { return f + "/bad\xff.txt"; },
+     Written::New},
+    {"an empty name", [](const std::string&) { return std::string(); }, Written::Refused,
+     "No such file or directory"},
+    {"a name holding a NUL byte",
+     [](const std::string& f) { return f + "/made" + std::string(1, '\0') + ".txt"; },
+     Written::Refused, "the path holds a NUL byte"},
+};
+
+} // namespace
+
+class FileWriterTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void eachKindOfName_data();
+    void eachKindOfName();
+    void failedWriteAddsNothing_data();
+    void failedWriteAddsNothing();
+};
+
+void FileWriterTest::eachKindOfName_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(Cases)); ++i) {
+        QTest::newRow(Cases[i].name) << i;
+    }
+}
+
+void FileWriterTest::eachKindOfName() {
+    QFETCH(int, index);
+    const Case& c = Cases[index];
+    if ((c.asNobody || c.superuser) && geteuid() != 0) {
+        QSKIP("needs the superuser, to make files of another user or to run as one");
+    }
+    char folderName[] = "/tmp/drovana-file-writer-XXXXXX";
+    QVERIFY(mkdtemp(folderName));
+    const std::string folder = folderName;
+    must(chmod(folder.c_str(), 0777));
+    setUpFailed = false;
+    const std::string path = c.setUp(folder);
+    QVERIFY(!setUpFailed);
+    const Seen before = seen(path, folder);
+    const std::string why =
+        c.asNobody ? writeCheckedAsNobody(path, folder) : writeChecked(path, folder);
+    const Seen after = seen(path, folder);
+    QCOMPARE(QString::fromStdString(why), QString(c.refusal));
+    switch (c.written) {
+    case Written::Refused:
+    case Written::Through:
+        QVERIFY2(after == before, "what the name names changed");
+        break;
+    case Written::New:
+        QCOMPARE(QByteArray::fromStdString(after.content), QByteArray::fromStdString(Bytes));
+        QCOMPARE(int(after.status.st_mode & 07777), int(0666 & ~userMask()));
+        break;
+    case Written::Replaced:
+    case Written::InPlace:
+        QCOMPARE(QByteArray::fromStdString(after.content), QByteArray::fromStdString(Bytes));
+        QCOMPARE(after.status.st_mode, before.status.st_mode);
+        QCOMPARE(after.status.st_uid, before.status.st_uid);
+        QCOMPARE(after.status.st_gid, before.status.st_gid);
+        QCOMPARE(after.status.st_ino == before.status.st_ino, c.written == Written::InPlace);
+        break;
+    }
+    if (c.written != Written::New) {
+        QVERIFY2(after.folder == before.folder, "the folder holds another name");
+    } else {
+        // The name itself, byte for byte, and nothing else beside it.
+        std::set<std::string> expected = before.folder;
+        expected.insert(path.substr(folder.size() + 1));
+        QVERIFY2(after.folder == expected, "the folder holds another name than the one given");
+    }
+    if (pipeReader >= 0) {
+        char got[64] = {};
+        const ssize_t size = read(pipeReader, got, sizeof got);
+        close(pipeReader);
+        pipeReader = -1;
+        QCOMPARE(QByteArray(got, int(std::max<ssize_t>(size, 0))),
+                 QByteArray::fromStdString(Bytes));
+    }
+    must(chmod(folder.c_str(), 0700));
+    QVERIFY(std::system(("rm -rf '" + folder + "'").c_str()) == 0);
+}
+
+void FileWriterTest::failedWriteAddsNothing_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("the file size limit") << false;
+    QTest::newRow("a full file system") << true;
+}
+
+// The write that does not fit leaves the file as the one before left it, and later writes
+// that fit still go in.
+void FileWriterTest::failedWriteAddsNothing() {
+    QFETCH(bool, fullDisk);
+    char folderName[] = "/tmp/drovana-full-XXXXXX";
+    QVERIFY(mkdtemp(folderName));
+    const std::string folder = folderName;
+    if (fullDisk && mount("drovana-full", folderName, "tmpfs", 0, "size=64k") != 0) {
+        rmdir(folderName);
+        QSKIP("a small file system of its own needs the superuser");
+    }
+    desktop::letWritesFail();
+    struct rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const struct rlimit before = limit;
+    if (!fullDisk) {
+        limit.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::string why;
+    auto file = desktop::FileWriter::open(folder + "/game.txt", why);
+    const bool placed = file && file->place(why);
+    const std::string line = "a line of the game\n";
+    std::string written;
+    std::string refused;
+    while (placed && refused.empty() && written.size() < 1024 * 1024) {
+        if (file->write(line + line + line.substr(0, 7), refused)) {
+            written += line + line + line.substr(0, 7);
+        }
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    const std::string content = contentOf(folder + "/game.txt");
+    file.reset();
+    if (fullDisk) {
+        umount(folderName);
+    }
+    rmdir(folderName);
+    QVERIFY2(placed, why.c_str());
+    QCOMPARE(QString::fromStdString(refused),
+             fullDisk ? "No space left on device" : "File too large");
+    QVERIFY(!written.empty());
+    QCOMPARE(content.size(), written.size());
+    QVERIFY(content == written);
+}
+
+QTEST_APPLESS_MAIN(FileWriterTest)
+#include "file_writer_test.moc"
