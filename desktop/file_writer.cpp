@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -357,6 +358,8 @@ bool FileWriter::place(std::string& why) {
         return false;
     }
     target.placed = true;
+    close(target.folder); // nothing more is named in it
+    target.folder = -1;
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,9 +21,34 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// While set, the system's calls fail as they do on a file system that has no files without
+// a name (vfat, NFS): the writer must then fall back to a named file beside the target.
+bool noUnnamedFiles = false;
+
+} // namespace
+
+// The test's own openat, which the writer's calls reach before the C library's.
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if (noUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return int(syscall(SYS_openat, folder, path, flags, mode));
+}
 
 namespace {
 
@@ -68,14 +94,19 @@ struct Seen {
     }
 };
 
-// What is at the path, and what the test's folder holds.
-Seen seen(const std::string& path, const std::string& folder) {
+// What is at the path, and what the test's folder holds; `besideToo`: with the writer's
+// named file beside the target left out, which a file system without unnamed files shows
+// until the file is placed.
+Seen seen(const std::string& path, const std::string& folder, bool besideToo = true) {
     Seen now;
     now.exists = lstat(path.c_str(), &now.status) == 0;
     if (now.exists && S_ISREG(now.status.st_mode)) {
         now.content = contentOf(path);
     }
     now.folder = namesIn(folder);
+    std::erase_if(now.folder, [besideToo](const std::string& name) {
+        return !besideToo && name.starts_with(".drovana-") && name.ends_with(".part");
+    });
     return now;
 }
 
@@ -89,7 +120,7 @@ std::string writeChecked(const std::string& path, const std::string& folder) {
         if (!file || !file->write(Bytes, why)) {
             return why;
         }
-        if (!(seen(path, folder) == before)) {
+        if (!(seen(path, folder, !noUnnamedFiles) == before)) {
             return "changed before it was placed";
         }
         if (place && !file->place(why)) {
@@ -270,6 +301,7 @@ class FileWriterTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void cleanup() { noUnnamedFiles = false; }
     void eachKindOfName_data();
     void eachKindOfName();
     void failedWriteAddsNothing_data();
@@ -278,14 +310,20 @@ class FileWriterTest : public QObject {
 
 void FileWriterTest::eachKindOfName_data() {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(Cases)); ++i) {
-        QTest::newRow(Cases[i].name) << i;
+    QTest::addColumn<bool>("unnamed");
+    for (bool unnamed : {true, false}) {
+        for (int i = 0; i < int(std::size(Cases)); ++i) {
+            QTest::addRow("%s%s", Cases[i].name, unnamed ? "" : ", no unnamed files")
+                << i << unnamed;
+        }
     }
 }
 
 void FileWriterTest::eachKindOfName() {
     QFETCH(int, index);
+    QFETCH(bool, unnamed);
     const Case& c = Cases[index];
+    noUnnamedFiles = !unnamed;
     if ((c.asNobody || c.superuser) && geteuid() != 0) {
         QSKIP("needs the superuser, to make files of another user or to run as one");
     }
