@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <grp.h>
 #include <set>
@@ -319,26 +320,11 @@ void FileWriterTest::eachKindOfName_data() {
     }
 }
 
-void FileWriterTest::eachKindOfName() {
-    QFETCH(int, index);
-    QFETCH(bool, unnamed);
-    const Case& c = Cases[index];
-    noUnnamedFiles = !unnamed;
-    if ((c.asNobody || c.superuser) && geteuid() != 0) {
-        QSKIP("needs the superuser, to make files of another user or to run as one");
-    }
-    char folderName[] = "/tmp/drovana-file-writer-XXXXXX";
-    QVERIFY(mkdtemp(folderName));
-    const std::string folder = folderName;
-    must(chmod(folder.c_str(), 0777));
-    setUpFailed = false;
-    const std::string path = c.setUp(folder);
-    QVERIFY(!setUpFailed);
-    const Seen before = seen(path, folder);
-    const std::string why =
-        c.asNobody ? writeCheckedAsNobody(path, folder) : writeChecked(path, folder);
-    const Seen after = seen(path, folder);
-    QCOMPARE(QString::fromStdString(why), QString(c.refusal));
+namespace {
+
+// The path as the case wants it after the writer ran: `name` is the path's name in the
+// test's folder.
+void requireOutcome(const Case& c, const Seen& before, const Seen& after, const std::string& name) {
     switch (c.written) {
     case Written::Refused:
     case Written::Through:
@@ -357,24 +343,72 @@ void FileWriterTest::eachKindOfName() {
         QCOMPARE(after.status.st_ino == before.status.st_ino, c.written == Written::InPlace);
         break;
     }
-    if (c.written != Written::New) {
-        QVERIFY2(after.folder == before.folder, "the folder holds another name");
-    } else {
-        // The name itself, byte for byte, and nothing else beside it.
-        std::set<std::string> expected = before.folder;
-        expected.insert(path.substr(folder.size() + 1));
-        QVERIFY2(after.folder == expected, "the folder holds another name than the one given");
+    // A new file at the name itself, byte for byte, and nothing else beside it.
+    std::set<std::string> expected = before.folder;
+    if (c.written == Written::New) {
+        expected.insert(name);
     }
-    if (pipeReader >= 0) {
-        char got[64] = {};
-        const ssize_t size = read(pipeReader, got, sizeof got);
-        close(pipeReader);
-        pipeReader = -1;
-        QCOMPARE(QByteArray(got, int(std::max<ssize_t>(size, 0))),
-                 QByteArray::fromStdString(Bytes));
+    QVERIFY2(after.folder == expected, "the folder holds another name than the one given");
+}
+
+// What the pipe's reader got, if the case made one.
+void requirePipeGotBytes() {
+    if (pipeReader < 0) {
+        return;
     }
-    must(chmod(folder.c_str(), 0700));
-    QVERIFY(std::system(("rm -rf '" + folder + "'").c_str()) == 0);
+    char got[64] = {};
+    const ssize_t size = read(pipeReader, got, sizeof got);
+    close(pipeReader);
+    pipeReader = -1;
+    QCOMPARE(QByteArray(got, int(std::max<ssize_t>(size, 0))), QByteArray::fromStdString(Bytes));
+}
+
+// A folder of the test's own, which everyone may write (the cases run as nobody write in
+// it), removed with all it holds.
+class Folder {
+  public:
+    Folder() {
+        char name[] = "/tmp/drovana-file-writer-XXXXXX";
+        path_ = mkdtemp(name) ? name : "";
+        must(path_.empty() || chmod(path_.c_str(), 0777));
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+} // namespace
+
+void FileWriterTest::eachKindOfName() {
+    QFETCH(int, index);
+    QFETCH(bool, unnamed);
+    const Case& c = Cases[index];
+    noUnnamedFiles = !unnamed;
+    if ((c.asNobody || c.superuser) && geteuid() != 0) {
+        QSKIP("needs the superuser, to make files of another user or to run as one");
+    }
+    setUpFailed = false;
+    const Folder folder;
+    const std::string path = c.setUp(folder.path());
+    QVERIFY(!setUpFailed && !folder.path().empty());
+    const Seen before = seen(path, folder.path());
+    const std::string why =
+        c.asNobody ? writeCheckedAsNobody(path, folder.path()) : writeChecked(path, folder.path());
+    QCOMPARE(QString::fromStdString(why), QString(c.refusal));
+    const std::string inFolder = folder.path() + "/";
+    const std::string name = path.starts_with(inFolder) ? path.substr(inFolder.size()) : "";
+    requireOutcome(c, before, seen(path, folder.path()), name);
+    requirePipeGotBytes();
 }
 
 void FileWriterTest::failedWriteAddsNothing_data() {
@@ -383,47 +417,55 @@ void FileWriterTest::failedWriteAddsNothing_data() {
     QTest::newRow("a full file system") << true;
 }
 
-// The write that does not fit leaves the file as the one before left it, and later writes
-// that fit still go in.
+namespace {
+
+// Writes pieces of lines that end mid-line until the system refuses one, with its reason in
+// `refused`; gives what went in.
+std::string fillUntilRefused(desktop::FileWriter& file, std::string& refused) {
+    const std::string piece = "a line of the game\na line of the game\na line";
+    std::string written;
+    while (refused.empty() && written.size() < 1024 * 1024) {
+        if (file.write(piece, refused)) {
+            written += piece;
+        }
+    }
+    return written;
+}
+
+} // namespace
+
+// The write that does not fit leaves the file as the writes before left it.
 void FileWriterTest::failedWriteAddsNothing() {
     QFETCH(bool, fullDisk);
     char folderName[] = "/tmp/drovana-full-XXXXXX";
     QVERIFY(mkdtemp(folderName));
-    const std::string folder = folderName;
+    const std::string path = std::string(folderName) + "/game.txt";
     if (fullDisk && mount("drovana-full", folderName, "tmpfs", 0, "size=64k") != 0) {
         rmdir(folderName);
         QSKIP("a small file system of its own needs the superuser");
     }
     desktop::letWritesFail();
-    struct rlimit limit {};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const struct rlimit before = limit;
-    if (!fullDisk) {
-        limit.rlim_cur = 64 * 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    struct rlimit limit = before;
+    limit.rlim_cur = fullDisk ? before.rlim_cur : 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
     std::string why;
-    auto file = desktop::FileWriter::open(folder + "/game.txt", why);
-    const bool placed = file && file->place(why);
-    const std::string line = "a line of the game\n";
-    std::string written;
     std::string refused;
-    while (placed && refused.empty() && written.size() < 1024 * 1024) {
-        if (file->write(line + line + line.substr(0, 7), refused)) {
-            written += line + line + line.substr(0, 7);
-        }
+    std::string written;
+    if (auto file = desktop::FileWriter::open(path, why); file && file->place(why)) {
+        written = fillUntilRefused(*file, refused);
     }
     setrlimit(RLIMIT_FSIZE, &before);
-    const std::string content = contentOf(folder + "/game.txt");
-    file.reset();
+    const std::string content = contentOf(path);
+    unlink(path.c_str());
     if (fullDisk) {
         umount(folderName);
     }
     rmdir(folderName);
-    QVERIFY2(placed, why.c_str());
+    QVERIFY2(!written.empty(), why.c_str());
     QCOMPARE(QString::fromStdString(refused),
              fullDisk ? "No space left on device" : "File too large");
-    QVERIFY(!written.empty());
     QCOMPARE(content.size(), written.size());
     QVERIFY(content == written);
 }

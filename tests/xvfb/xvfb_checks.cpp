@@ -382,7 +382,7 @@ void earlySigtermEnds(const std::string& program) {
 class Folder {
   public:
     Folder() {
-        char name[] = "/tmp/drovana-recording-XXXXXX";
+        char name[] = "/tmp/drovana-record-check-XXXXXX";
         require(mkdtemp(name) != nullptr, "cannot make a folder");
         path_ = name;
     }
