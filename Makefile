@@ -77,7 +77,7 @@ $(QT_CLOCK_BUILD)/CMakeCache.txt:
 test-qt-clock: setup $(QT_CLOCK_BUILD)/CMakeCache.txt
 	cmake -S . -B $(QT_CLOCK_BUILD) -DDROVANA_WERROR=ON
 	cmake --build $(QT_CLOCK_BUILD) -j $(JOBS) --target drovana xvfb_checks session_check \
-	    recorded_game drovana-script
+	    recorded_game drovana-script desktop_file_writer_test
 	cd $(QT_CLOCK_BUILD) && ctest --output-on-failure -j $(JOBS) -R '^(xvfb|desktop)/'
 
 bench: setup $(BUILD)/CMakeCache.txt

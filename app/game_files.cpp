@@ -27,4 +27,22 @@ bool openGameFiles(const desktop::GameOptions& options, std::string_view version
     return true;
 }
 
+std::unique_ptr<script::Recorder> beginRecording(ui::Application& application,
+                                                 game::GameWindow& frmMain,
+                                                 const desktop::GameOptions& options,
+                                                 GameFiles& files) {
+    std::string why;
+    if (!files.recording) {
+        return nullptr;
+    }
+    if (!files.recording->begin(why)) {
+        std::fprintf(stderr, "drovana: cannot write %s: %s; the game goes on unrecorded\n",
+                     options.recordPath.c_str(), why.c_str());
+        files.recording.reset();
+        return nullptr;
+    }
+    return std::make_unique<script::Recorder>(application, frmMain, std::move(files.recording),
+                                              options.recordPath);
+}
+
 } // namespace app

@@ -7,6 +7,7 @@
 #include "app/stdio_stream.h"
 #include "core/errors.h"
 #include "desktop/command_line.h"
+#include "desktop/file_writer.h"
 #include "desktop/standard_streams.h"
 #include "desktop/termination_signals.h"
 #include "game/game_window.h"
@@ -36,17 +37,6 @@ std::optional<int> readCommandLineAndFiles(int argc, char** argv,
     return std::nullopt;
 }
 
-std::unique_ptr<script::Recorder> recorderIfAsked(ui::Application& application,
-                                                  game::GameWindow& frmMain,
-                                                  const desktop::GameOptions& options,
-                                                  app::GameFiles& files) {
-    if (!files.recording) {
-        return nullptr;
-    }
-    return std::make_unique<script::Recorder>(application, frmMain, std::move(files.recording),
-                                              options.recordPath);
-}
-
 // Standard output and error for a replay, made only when one is asked for.
 struct ReplayStreams {
     app::StdioStream out{stdout};
@@ -62,7 +52,7 @@ int playGame(char* programName, const desktop::GameOptions& options, app::GameFi
     game::GameWindow frmMain(application);
     // Both end before the application, which they watch.
     const std::unique_ptr<script::Recorder> recorder =
-        recorderIfAsked(application, frmMain, options, files);
+        app::beginRecording(application, frmMain, options, files);
     const std::unique_ptr<ReplayStreams> streams =
         files.replay ? std::make_unique<ReplayStreams>() : nullptr;
     const std::unique_ptr<script::Replay> replay = std::move(files.replay);
@@ -91,6 +81,7 @@ int main(int argc, char** argv) {
     const desktop::ClosedStreams closed = desktop::fillClosedStandardStreams();
     // From then on a TERM, INT or HUP ends the game in order, with status 0.
     desktop::catchTerminationSignals();
+    desktop::letWritesFail();
     desktop::GameOptions options;
     app::GameFiles files;
     if (const auto status = readCommandLineAndFiles(argc, argv, closed, options, files)) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 
 namespace desktop {
 
@@ -70,18 +71,40 @@ int refuseWith(const char* what, const ProgramInfo& program) {
     return 2;
 }
 
-// An option that takes a FILE given without one: last on the line, or with '=' and nothing.
+// An option that takes a FILE given without one: last on the line, with '=' and nothing, or
+// with an empty word, which names no file.
 const char* missingFile(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QCommandLineOption* option = optionNamed(arguments[i]);
         if (option == &RecordOption || option == &ReplayOption) {
-            const bool last = !arguments[i].contains('=') && i + 1 == arguments.size();
-            if (last || arguments[i].endsWith('=')) {
+            const bool apart = !arguments[i].contains('=');
+            const bool last = apart && i + 1 == arguments.size();
+            const bool empty =
+                apart ? !last && arguments[i + 1].isEmpty() : arguments[i].endsWith('=');
+            if (last || empty) {
                 return option == &RecordOption ? "--record needs a FILE" : "--replay needs a FILE";
             }
         }
     }
     return nullptr;
+}
+
+// The FILE given to the option, as the bytes of the command line: a name that is not UTF-8
+// must reach the system as typed, which no text conversion promises. Empty if not given.
+std::string fileOf(const QCommandLineOption& wanted, const QStringList& arguments, char** argv) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QCommandLineOption* option = optionNamed(arguments[i]);
+        if (!option || option->valueName().isEmpty()) {
+            continue;
+        }
+        const char* equals = std::strchr(argv[i], '=');
+        const char* value = equals ? equals + 1 : argv[i + 1];
+        if (option == &wanted) {
+            return value;
+        }
+        i += equals ? 0 : 1;
+    }
+    return {};
 }
 
 // What is wrong with the files asked for: nothing, or one line's words.
@@ -139,8 +162,8 @@ std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& pro
     if (const char* misuse = misusedFiles(parser)) {
         return refuseWith(misuse, program);
     }
-    options.recordPath = parser.value(RecordOption).toLocal8Bit().toStdString();
-    options.replayPath = parser.value(ReplayOption).toLocal8Bit().toStdString();
+    options.recordPath = fileOf(RecordOption, arguments, argv);
+    options.replayPath = fileOf(ReplayOption, arguments, argv);
     return std::nullopt;
 }
 

@@ -185,7 +185,8 @@ void Recorder::write(std::string_view line) {
     std::string why;
     if (file_ && !file_->writeLine(line, why)) {
         core::reportOnStandardError("cannot write " + path_ + ": " + why +
-                                    "; the recording stops here");
+                                    "; the recording ends with the last input that fit, and "
+                                    "replays to there");
         file_.reset();
     }
 }

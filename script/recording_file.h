@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The file a recording is written to as the game goes, a line at a time, each line handed to
-// the system at once: a program that is killed leaves every line written before. A file that
-// was there is replaced whole: the first line goes to a new file beside it, which then takes
-// its name in one step, so the old file is never seen half written over.
+// the system at once: a program that is killed leaves every line written before. Nothing at
+// the file's name changes until the game reaches its window: a game that ends before (no
+// display, a signal) leaves an earlier file as it was, and no new one. A line the disk has no
+// room for is not written at all, so the file always ends on a whole line and replays.
 #pragma once
+
+#include "desktop/file_writer.h"
 
 #include <memory>
 #include <string>
@@ -13,20 +16,21 @@ namespace script {
 
 class RecordingFile {
   public:
-    // The file at `path`, holding `firstLine` alone; null, with the reason in `why`, when it
-    // cannot be written. A device or a pipe (standard output, say) is written in place.
+    // The file to be at `path`, by the program's one way of writing a file, beginning with
+    // `firstLine`; null, with the reason in `why`, when it cannot be written.
     static std::unique_ptr<RecordingFile> create(const std::string& path,
                                                  std::string_view firstLine, std::string& why);
-    ~RecordingFile();
-    RecordingFile(const RecordingFile&) = delete;
-    RecordingFile& operator=(const RecordingFile&) = delete;
 
-    // Appends the line; false, with the reason in `why`, when the system refuses it.
+    // The file takes its name, holding the first line: once the game has its window.
+    bool begin(std::string& why);
+
+    // Appends the line whole, or nothing of it; false, with the reason in `why`, when the
+    // system refuses it.
     bool writeLine(std::string_view line, std::string& why);
 
   private:
-    explicit RecordingFile(int fd) : fd_(fd) {}
-    int fd_;
+    explicit RecordingFile(std::unique_ptr<desktop::FileWriter> file) : file_(std::move(file)) {}
+    std::unique_ptr<desktop::FileWriter> file_;
 };
 
 } // namespace script

@@ -3,17 +3,16 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
+
+#include <string>
 
 namespace ui::detail {
 
-// Writes the image as a PNG at the path. A regular file (or a new one) is replaced only
-// once the whole PNG is written, so a failure leaves what was there before, and the new
-// file keeps the old one's mode, owner and group; a device (/dev/null) is written directly.
-// Refused, changing nothing: a path whose last part is a symbolic link (never followed), a
-// pipe or a socket (nothing would read it), a file the program may not write or whose mode
-// makes it read-only, and a path holding a NUL byte. Returns an empty text on success, else
-// why it failed.
-QString writePngFile(const QImage& image, const QString& path);
+// Writes the image as a PNG at the path, a name as bytes, by the program's one way of
+// writing a file (desktop/file_writer.h): a file replaced only once the whole PNG is
+// written, keeping its mode, owner and group; a device or a pipe written in place; links
+// to anything else, sockets, folders and read-only files refused, changing nothing.
+// Returns an empty text on success, else why it failed.
+std::string writePngFile(const QImage& image, const std::string& path);
 
 } // namespace ui::detail

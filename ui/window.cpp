@@ -135,7 +135,7 @@ void Window::setAccessibleText(const AccessibleText& text, WindowRole role) {
 
 std::string Window::saveClientShot(const std::string& path) const {
     const QImage shot = widget_->surface().grab().toImage();
-    return detail::writePngFile(shot, QString::fromStdString(path)).toStdString();
+    return detail::writePngFile(shot, path);
 }
 
 } // namespace ui

@@ -91,6 +91,16 @@ bad.txt|line 3: unknown key "Lefty"
 unbuilt.txt|line 4: frmAbout is not built
 FILES
 
+# An empty FILE names no file: refused like a missing one, before anything is read or made.
+for option in --record --replay; do
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" "$option" "" \
+        >"$work/out" 2>"$work/err"
+    got=$?
+    [ "$got" -eq 2 ] || fail "$option ''" "status $got, not 2; it said: $(cat "$work/err")"
+    [ "$(cat "$work/err")" = "drovana: $option needs a FILE (see 'drovana --help')" ] ||
+        fail "$option ''" "standard error is '$(cat "$work/err")'"
+done
+
 # The usage says what the game is, how to record and replay, and where the manual is.
 "$program" --help >"$work/usage"
 for told in "arcade game" "--record FILE" "--replay FILE" "bug report" "QT_QPA_PLATFORM" \

@@ -30,7 +30,7 @@ class RecordedGame {
     RecordedGame() : path_(folder_.filePath("game.txt").toStdString()) {
         std::string why;
         auto file = script::RecordingFile::create(path_, script::Recorder::firstLine("9.9.9"), why);
-        QVERIFY2(file, why.c_str());
+        QVERIFY2(file && file->begin(why), why.c_str());
         recorder_ = std::make_unique<script::Recorder>(fixture_.application(), fixture_.game(),
                                                        std::move(file), path_);
     }
@@ -293,21 +293,27 @@ void RecordingTest::recordingCutShortIsAScript() {
     QCOMPARE(run.value(0, "Timer8.Enabled"), QString("True"));
 }
 
-// An earlier file of that name is replaced by the new recording, never added to.
+// An earlier file of that name stays as it was until the recording begins, and is then
+// replaced by the new recording, never added to.
 void RecordingTest::fileReplacedWhole() {
     QTemporaryDir folder;
     const QString path = folder.filePath("game.txt");
+    const QByteArray older = "an older recording\nwith lines\n";
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("an older recording\nwith lines\n");
+    old.write(older);
     old.close();
     std::string why;
     auto file = script::RecordingFile::create(path.toStdString(), "# first", why);
     QVERIFY2(file, why.c_str());
+    const auto content = [&path] {
+        QFile now(path);
+        return now.open(QIODevice::ReadOnly) ? now.readAll() : QByteArray("(unreadable)");
+    };
+    QCOMPARE(content(), older);
+    QVERIFY2(file->begin(why), why.c_str());
     QVERIFY(file->writeLine("wait 5", why));
-    QFile now(path);
-    QVERIFY(now.open(QIODevice::ReadOnly));
-    QCOMPARE(now.readAll(), QByteArray("# first\nwait 5\n"));
+    QCOMPARE(content(), QByteArray("# first\nwait 5\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"game.txt"})); // no new file left beside it
 }
@@ -319,6 +325,7 @@ void RecordingTest::unwritableFiles_data() {
                                     << "No such file or directory";
     QTest::newRow("a folder") << "/tmp"
                               << "Is a directory";
+    // A device is written from the recording's beginning on, its first line then.
     QTest::newRow("full device") << "/dev/full"
                                  << "No space left on device";
 }
@@ -327,7 +334,8 @@ void RecordingTest::unwritableFiles() {
     QFETCH(QString, path);
     QFETCH(QString, why);
     std::string reason;
-    QVERIFY(!script::RecordingFile::create(path.toStdString(), "# first", reason));
+    const auto file = script::RecordingFile::create(path.toStdString(), "# first", reason);
+    QVERIFY(!file || !file->begin(reason));
     QCOMPARE(QString::fromStdString(reason), why);
 }
 

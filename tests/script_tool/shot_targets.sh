@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Where `shot` writes and where it refuses to. Refused with status 2 and one line, leaving
-# the target as it was (owner, group, mode and content): a symbolic link (to a file it could
-# write), a pipe with no reader, a socket, a read-only file, a path holding a NUL byte.
-# Written: a new file, an existing file (replaced whole, keeping its owner, group and mode)
-# and a device (/dev/null).
+# Where `shot` writes and where it refuses to, by the program's one way of writing a file.
+# Refused with status 2 and one line, leaving the target as it was (owner, group, mode and
+# content): a symbolic link to a file (it could write), a pipe with no reader, a socket, a
+# read-only file, a path holding a NUL byte. Written: a new file, an existing file (replaced
+# whole, keeping its owner, group and mode), a device (/dev/null, also through a link), and a
+# pipe that a program reads.
 set -u
 tool=$1
 work=$(mktemp -d)
@@ -46,12 +47,12 @@ shot_refused() {
 
 old_file target 644
 ln -s target link
-shot_refused "a symbolic link" link "it is a symbolic link, which is not followed"
+shot_refused "a symbolic link" link "it is a symbolic link, which is followed only to a device or a pipe"
 [ "$(describe target)" = "$(old_file check 644 && describe check)" ] ||
     fail "a symbolic link" "the file it points to changed"
 
 mkfifo fifo
-shot_refused "a pipe" fifo "it is a pipe (FIFO)"
+shot_refused "a pipe" fifo "no program reads the pipe (FIFO)"
 
 python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("socket")'
 shot_refused "a socket" socket "it is a socket"
@@ -72,9 +73,15 @@ status=$?
 # /dev/null; nothing else is left in the folder.
 old_file replaced 640
 owners=$(stat -c '%u %g %a' replaced)
-printf 'shot frmMain new.png\nshot frmMain replaced\nshot frmMain /dev/null\n' >script
+ln -s /dev/null null-link
+exec 3<>fifo # a reader already there, holding what comes in the pipe's buffer
+printf 'shot frmMain new.png\nshot frmMain replaced\nshot frmMain /dev/null\nshot frmMain null-link\n' >script
+printf 'shot frmMain fifo\n' >>script
 timeout 60 "$tool" script >out 2>err || fail "writing" "status $?: $(cat err)"
-for png in new.png replaced; do
+head -c 8 <&3 >from-pipe
+exec 3<&-
+[ -L null-link ] || fail "writing" "the link to /dev/null was replaced"
+for png in new.png replaced from-pipe; do
     [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
         fail "writing" "$png is not a PNG"
 done

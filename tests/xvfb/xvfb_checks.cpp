@@ -15,14 +15,19 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -325,17 +330,17 @@ bool catchesSigterm(pid_t pid) {
     return false;
 }
 
-// Starts the program on the session, sends it SIGTERM `ms` after `from`, and requires it to
-// end with status 0.
-void requireSigtermEndsAt(harness::XSession& session, const std::string& program, int ms,
+// Starts the program (argv) on the session, sends it SIGTERM `ms` after `from`, and
+// requires it to end with status 0.
+void requireSigtermEndsAt(harness::XSession& session, const std::vector<std::string>& argv, int ms,
                           bool blocked) {
     harness::Log output;
     harness::Process* running = nullptr;
     {
         const MaskedTerminationSignals masked(blocked);
-        running = &session.start({program}, {}, output);
+        running = &session.start(argv, {}, output);
     }
-    require(running->started(), "cannot start " + program);
+    require(running->started(), "cannot start " + argv.front());
     std::string when = "SIGTERM " + std::to_string(ms) + " ms after ";
     if (blocked) {
         when += "the start with the three signals blocked";
@@ -366,8 +371,125 @@ void earlySigtermEnds(const std::string& program) {
     require(session.ok(), session.error());
     for (bool blocked : {true, false}) {
         for (int ms : EarlySignalMs) {
-            requireSigtermEndsAt(session, program, ms, blocked);
+            requireSigtermEndsAt(session, {program}, ms, blocked);
         }
+    }
+}
+
+// ---- the recording's file ----
+
+// A folder of the check's own, removed with everything in it at the end.
+class Folder {
+  public:
+    Folder() {
+        char name[] = "/tmp/drovana-record-check-XXXXXX";
+        require(mkdtemp(name) != nullptr, "cannot make a folder");
+        path_ = name;
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The names in it, as bytes.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        if (DIR* dir = opendir(path_.c_str())) {
+            while (const dirent* entry = readdir(dir)) {
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                    found.push_back(entry->d_name);
+                }
+            }
+            closedir(dir);
+        }
+        return found;
+    }
+
+  private:
+    std::string path_;
+};
+
+std::string fileContent(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+constexpr const char* EarlierRecording = "an earlier recording\n";
+
+// An earlier recording at `path`, private (mode 600) and, where the check may give it away,
+// another user's.
+struct stat earlierRecordingAt(const std::string& path) {
+    std::ofstream(path, std::ios::binary) << EarlierRecording;
+    require(chmod(path.c_str(), 0600) == 0, "cannot make the earlier file private");
+    if (geteuid() == 0) {
+        require(chown(path.c_str(), 65534, 65534) == 0, "cannot give the earlier file away");
+    }
+    struct stat status {};
+    require(stat(path.c_str(), &status) == 0, "the earlier file is not there");
+    return status;
+}
+
+// What the file at `path` holds: the earlier recording untouched, or a whole recording that
+// ends as a signal ends one; either way with the earlier file's mode, owner and group, and
+// alone in its folder.
+void requireEarlierOrWhole(const Folder& folder, const std::string& path,
+                           const struct stat& earlier, const std::string& when) {
+    struct stat now {};
+    require(stat(path.c_str(), &now) == 0, "no file at the recording's name " + when);
+    require((now.st_mode & 07777) == 0600 && now.st_uid == earlier.st_uid &&
+                now.st_gid == earlier.st_gid,
+            "the recording lost the earlier file's mode, owner or group " + when);
+    require(folder.names().size() == 1, "another file is left beside the recording " + when);
+    const std::string text = fileContent(path);
+    const bool whole = text.rfind("# Recording of drovana ", 0) == 0 &&
+                       text.find("\ndump\n") != std::string::npos && text.size() > 11 &&
+                       text.compare(text.size() - 11, 11, "\nmenu Exit\n") == 0;
+    require(text == EarlierRecording || whole,
+            "the file is neither the earlier one nor a whole recording " + when + ":\n" + text);
+}
+
+// A recording over a private file of someone else's, named by 250 bytes that are not UTF-8:
+// once the window is there, a signal ends the game and the file at that very name holds the
+// whole recording, with the earlier file's mode, owner and group.
+void recordingKeepsNameModeAndOwner(const std::string& program) {
+    harness::XSession session;
+    require(session.ok(), session.error());
+    const Folder folder;
+    const std::string name = "\xff" + std::string(249, 'r');
+    const std::string path = folder.path() + "/" + name;
+    const struct stat earlier = earlierRecordingAt(path);
+    harness::Log output;
+    harness::Process& running = session.start({program, "--record", path}, {}, output);
+    require(pollUntil(AppearMs,
+                      [&] {
+                          return !running.running() ||
+                                 findTopLevel(session.display(), "Drovana").has_value();
+                      }),
+            "the game window did not appear");
+    require(running.signal(SIGTERM), "the program ended at start; it said:\n" + output.text());
+    const std::optional<int> status = running.waitForExit(ReactMs);
+    require(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
+            "the program did not end with status 0 on SIGTERM; it said:\n" + output.text());
+    require(folder.names() == std::vector<std::string>{name},
+            "the recording is not at the name given, byte for byte");
+    requireEarlierOrWhole(folder, path, earlier, "after the window");
+    require(fileContent(path) != EarlierRecording, "nothing was recorded");
+}
+
+// SIGTERM at every moment of the start, with --record over an earlier private file: before
+// the window the earlier file stays as it was, from the window on the recording is whole.
+void earlySigtermKeepsRecordingWhole(const std::string& program) {
+    harness::XSession session;
+    require(session.ok(), session.error());
+    for (int ms : EarlySignalMs) {
+        const Folder folder;
+        const std::string path = folder.path() + "/game.txt";
+        const struct stat earlier = earlierRecordingAt(path);
+        requireSigtermEndsAt(session, {program, "--record", path}, ms, false);
+        requireEarlierOrWhole(folder, path, earlier, std::to_string(ms) + " ms after the start");
     }
 }
 
@@ -726,6 +848,8 @@ struct ProgramCheck {
 
 const ProgramCheck ProgramChecks[] = {
     {"early_sigterm_ends", earlySigtermEnds},
+    {"recording_keeps_name_mode_and_owner", recordingKeepsNameModeAndOwner},
+    {"early_sigterm_keeps_recording_whole", earlySigtermKeepsRecordingWhole},
 };
 
 const Check Checks[] = {

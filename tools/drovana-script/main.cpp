@@ -8,6 +8,7 @@
 #include "script/words.h"
 
 #include "core/errors.h"
+#include "desktop/file_writer.h"
 #include "desktop/standard_streams.h"
 #include "game/game_window.h"
 #include "ui/application.h"
@@ -102,6 +103,8 @@ int finish(script::OutputFile& out, int status) {
 int main(int argc, char** argv) {
     // Before any file is opened: the toolkit's own descriptors must not take these numbers.
     const desktop::ClosedStreams closed = desktop::fillClosedStandardStreams();
+    // A full standard output or a shot past the size limit is an error the tool reports.
+    desktop::letWritesFail();
     const Arguments arguments = readArguments(argc, argv, closed.output);
     if (arguments.status) {
         return *arguments.status;

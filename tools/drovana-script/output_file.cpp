@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "output_file.h"
 
-#include <cerrno>
-#include <unistd.h>
+#include "desktop/file_writer.h"
+
+#include <string_view>
 
 namespace script {
 
@@ -10,18 +11,11 @@ OutputBuffer::OutputBuffer(int fd) : fd_(fd) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
-// Writes what is held, all of it or none: after a failure nothing more goes out.
+// Writes what is held through the program's one loop of writing; after a failure nothing
+// more goes out (a closed standard output, -1, fails with EBADF).
 bool OutputBuffer::writeOut() {
-    const char* next = pbase();
-    while (error_ == 0 && next < pptr()) {
-        const ssize_t written = write(fd_, next, std::size_t(pptr() - next));
-        if (written > 0) {
-            next += written;
-        } else if (written == 0) {
-            error_ = EIO;
-        } else if (errno != EINTR) {
-            error_ = errno;
-        }
+    if (error_ == 0 && pptr() > pbase()) {
+        error_ = desktop::writeAll(fd_, std::string_view(pbase(), std::size_t(pptr() - pbase())));
     }
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     return error_ == 0;
