@@ -44,6 +44,12 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
         InputWatcher* watcher =
             playerInputDepth == 0 && !application->ended() ? application->inputWatcher() : nullptr;
         const bool allowed = !watcher || tell(*watcher, application->scheduler().nowMs());
+        const std::vector<InputWatcher*> listeners = allowed && playerInputDepth == 0
+                                                         ? application->inputListeners()
+                                                         : std::vector<InputWatcher*>();
+        for (InputWatcher* listener : listeners) {
+            tell(*listener, application->scheduler().nowMs());
+        }
         ++playerInputDepth;
         if (allowed) {
             core::guardedCall(handler);
@@ -51,6 +57,9 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
         --playerInputDepth;
         if (watcher && application->inputWatcher() == watcher) {
             watcher->inputHandled();
+        }
+        for (InputWatcher* listener : listeners) {
+            listener->inputHandled();
         }
     });
 }
