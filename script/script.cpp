@@ -8,8 +8,10 @@
 #include "script/words.h"
 
 #include "game/game_window.h"
+#include "sound/sound_tape.h"
 #include "ui/application.h"
 #include "ui/automation.h"
+#include "ui/whole_file.h"
 
 #include <stdexcept>
 #include <string>
@@ -136,6 +138,15 @@ Command shotCommand(std::string_view argument) {
     return commandOf(Command::Kind::Shot, name, path);
 }
 
+// The path is the whole rest of the line, blanks inside it kept.
+Command soundCommand(std::string_view argument) {
+    const std::string_view path = trimSpacesTabsReturns(argument);
+    if (path.empty()) {
+        throw ScriptError("sound needs a path");
+    }
+    return commandOf(Command::Kind::Sound, {}, path);
+}
+
 // Each command's word and what reads the rest of its line.
 struct CommandReader {
     std::string_view word;
@@ -146,6 +157,7 @@ constexpr CommandReader CommandReaders[] = {
     {"key", keyCommand},     {"menu", menuCommand}, {"wait", waitCommand},
     {"click", clickCommand}, {"type", typeCommand}, {"text", textCommand},
     {"close", closeCommand}, {"dump", dumpCommand}, {"shot", shotCommand},
+    {"sound", soundCommand},
 };
 
 const CommandReader& readerOf(std::string_view word) {
@@ -160,7 +172,10 @@ const CommandReader& readerOf(std::string_view word) {
 } // namespace
 
 Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)
-    : application_(application), game_(game), out_(out) {}
+    : application_(application), game_(game), out_(out),
+      tape_(std::make_unique<sound::SoundTape>(application, game)) {}
+
+Runner::~Runner() = default;
 
 Command readCommand(std::string_view line) {
     line = trimSpacesTabsReturns(line);
@@ -223,6 +238,7 @@ Runner::Action Runner::actionOf(Command::Kind kind) {
         {Kind::Key, &Runner::key},     {Kind::Menu, &Runner::menu}, {Kind::Wait, &Runner::wait},
         {Kind::Click, &Runner::click}, {Kind::Type, &Runner::type}, {Kind::Text, &Runner::text},
         {Kind::Close, &Runner::close}, {Kind::Dump, &Runner::dump}, {Kind::Shot, &Runner::shot},
+        {Kind::Sound, &Runner::sound},
     };
     for (const auto& [actionKind, action] : Actions) {
         if (actionKind == kind) {
@@ -294,6 +310,15 @@ void Runner::shot(const Command& command) {
         throw ScriptError("shot needs a path");
     }
     const std::string failure = built->saveClientShot(command.text);
+    if (!failure.empty()) {
+        throw ScriptError("cannot write " + quotedForMessage(command.text) + ": " + failure);
+    }
+}
+
+// The cues since the previous `sound`, whole or not at all, as `shot` writes its picture.
+void Runner::sound(const Command& command) {
+    const std::string wav = tape_->takeUntil(application_.scheduler().nowMs());
+    const std::string failure = ui::writeWholeFile(wav, command.text);
     if (!failure.empty()) {
         throw ScriptError("cannot write " + quotedForMessage(command.text) + ": " + failure);
     }

@@ -6,6 +6,7 @@
 #include "core/keys.h"
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,9 @@ class GameWindow;
 }
 namespace ui {
 class Application;
+}
+namespace sound {
+class SoundTape;
 }
 
 namespace script {
@@ -30,10 +34,10 @@ class ScriptError : public std::runtime_error {
 
 // One line of a script, read: its command and the words it takes.
 struct Command {
-    enum class Kind { Nothing, Key, Menu, Wait, Click, Type, Text, Close, Dump, Shot };
+    enum class Kind { Nothing, Key, Menu, Wait, Click, Type, Text, Close, Dump, Shot, Sound };
     Kind kind = Kind::Nothing; // Nothing: an empty line or a comment
     std::string name;          // the window or WINDOW.CONTROL; the caption of `menu`
-    std::string text;          // the text of `type` and `text`; the path of `shot`
+    std::string text;          // the text of `type` and `text`; the path of `shot` and `sound`
     core::KeyEvent key;        // `key`
     std::int64_t ms = 0;       // `wait`
 };
@@ -46,6 +50,9 @@ Command readCommand(std::string_view line);
 class Runner {
   public:
     Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     // Runs every line; returns the exit status (0, or 2 after one line on `errors`, "WHO
     // line N: WHAT"). Stops early, leaving the report to the caller, once `out` has failed.
@@ -72,10 +79,13 @@ class Runner {
     void close(const Command& command);
     void dump(const Command&);
     void shot(const Command& command);
+    void sound(const Command& command);
 
     ui::Application& application_;
     game::GameWindow& game_;
     std::ostream& out_;
+    // The cues the game played, from the moment the runner was made: what `sound` writes.
+    std::unique_ptr<sound::SoundTape> tape_;
 };
 
 } // namespace script

@@ -161,6 +161,13 @@ QString writePngFile(const QImage& image, const QString& path) {
     if (png.isEmpty()) {
         return QStringLiteral("the picture cannot be encoded");
     }
+    return writeWholeFile(png, path);
+}
+
+QString writeWholeFile(const QByteArray& png, const QString& path) {
+    if (path.contains(QChar(u'\0'))) {
+        return QStringLiteral("the path holds a NUL byte");
+    }
     const std::string file = QFile::encodeName(path).toStdString();
     struct stat status {};
     if (lstat(file.c_str(), &status) != 0) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Writing a picture to a PNG file whole or not at all.
+// Writing a picture to a PNG file, or any bytes to a file, whole or not at all.
 #pragma once
 
 #include <QImage>
@@ -15,5 +15,8 @@ namespace ui::detail {
 // makes it read-only, and a path holding a NUL byte. Returns an empty text on success, else
 // why it failed.
 QString writePngFile(const QImage& image, const QString& path);
+
+// Writes the bytes to the path as writePngFile writes a PNG, under the same rules.
+QString writeWholeFile(const QByteArray& bytes, const QString& path);
 
 } // namespace ui::detail
