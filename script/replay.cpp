@@ -66,7 +66,7 @@ std::int64_t waitedUntil(std::int64_t at, const Command& wait) {
     return at + wait.ms;
 }
 
-// A wait moves the time the next steps are due at; a shot is refused; comments and empty
+// A wait moves the time the next steps are due at; a shot or a sound is refused; comments and empty
 // lines are nothing; every other command is a step. Returns the time the next one is due.
 std::int64_t takeCommand(const Command& command, std::uint64_t line, std::int64_t at,
                          std::vector<Replay::Step>& steps) {
@@ -75,6 +75,8 @@ std::int64_t takeCommand(const Command& command, std::uint64_t line, std::int64_
         return waitedUntil(at, command);
     case Command::Kind::Shot:
         throw ScriptError("a recording takes no shot");
+    case Command::Kind::Sound:
+        throw ScriptError("a recording takes no sound");
     case Command::Kind::Nothing:
         return at;
     default:
