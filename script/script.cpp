@@ -13,6 +13,7 @@
 #include "ui/automation.h"
 #include "ui/whole_file.h"
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -317,7 +318,15 @@ void Runner::shot(const Command& command) {
 
 // The cues since the previous `sound`, whole or not at all, as `shot` writes its picture.
 void Runner::sound(const Command& command) {
-    const std::string wav = tape_->takeUntil(application_.scheduler().nowMs());
+    std::string wav;
+    try {
+        wav = tape_->takeUntil(application_.scheduler().nowMs());
+    } catch (const std::length_error& error) {
+        throw ScriptError("cannot write " + quotedForMessage(command.text) + ": " + error.what());
+    } catch (const std::bad_alloc&) {
+        throw ScriptError("cannot write " + quotedForMessage(command.text) +
+                          ": not enough memory for the sound");
+    }
     const std::string failure = ui::writeWholeFile(wav, command.text);
     if (!failure.empty()) {
         throw ScriptError("cannot write " + quotedForMessage(command.text) + ": " + failure);

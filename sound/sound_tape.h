@@ -15,8 +15,9 @@ class SoundTape final : private CueSink {
   public:
     SoundTape(ui::Application& application, const game::GameWindow& game);
 
-    // A WAV of what played since the previous take (since 0 for the first) up to `nowMs`:
-    // exactly 48 frames a millisecond.
+    // A WAV of what played since the previous take (for the first, since the tape was
+    // made) up to `nowMs`: exactly 48 frames a millisecond. Throws std::length_error for
+    // longer than a WAV holds, std::bad_alloc where the memory does not hold it.
     std::string takeUntil(std::int64_t nowMs);
 
   private:

@@ -37,15 +37,20 @@ void putHeader(std::string& out, std::uint32_t dataBytes) {
 
 } // namespace
 
-std::string wavOf(std::span<const std::int16_t> samples) {
+std::string wavHeader(std::int64_t frames) {
     std::string out;
-    const std::uint32_t dataBytes = std::uint32_t(samples.size() * BytesPerSample);
-    out.reserve(44 + dataBytes);
-    putHeader(out, dataBytes);
-    for (const std::int16_t sample : samples) {
-        put16(out, std::uint16_t(sample));
-    }
+    putHeader(out, std::uint32_t(frames * Channels * BytesPerSample));
     return out;
+}
+
+void appendSamples(std::string& wav, std::span<const std::int16_t> samples) {
+    std::size_t at = wav.size();
+    wav.resize(at + samples.size() * BytesPerSample);
+    for (const std::int16_t sample : samples) {
+        const auto bits = std::uint16_t(sample);
+        wav[at++] = char(bits & 0xff);
+        wav[at++] = char(bits >> 8);
+    }
 }
 
 } // namespace sound

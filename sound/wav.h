@@ -8,7 +8,13 @@
 
 namespace sound {
 
-// The whole file: its 44-byte header, then the interleaved samples.
-std::string wavOf(std::span<const std::int16_t> samples);
+// The most frames a WAV can hold (its sizes are 32-bit): about 6 hours 12 minutes.
+constexpr std::int64_t MostWavFrames = (0xFFFFFFFFll - 36) / 4;
+
+// The 44-byte header of a WAV of that many frames (at most MostWavFrames).
+std::string wavHeader(std::int64_t frames);
+
+// Appends the interleaved samples as the WAV holds them.
+void appendSamples(std::string& wav, std::span<const std::int16_t> samples);
 
 } // namespace sound
