@@ -70,9 +70,12 @@ double waveOf(const Cue& cue, std::int64_t frame) {
     switch (cue.voice) {
     case Voice::Bomb1:
         return envelope(t, length, 0.002) * sine(f, t);
-    case Voice::Bomb2: // odd partials: a square's first three
-        return envelope(t, length, 0.002) * (sine(f, t) + sine(3 * f, t) / 3 + sine(5 * f, t) / 5) /
-               1.2;
+    case Voice::Bomb2: { // odd partials: a square's first three, from the first alone
+        const double s1 = sine(f, t);
+        const double s3 = s1 * (3 - 4 * s1 * s1);
+        const double s5 = s1 * (5 - s1 * s1 * (20 - 16 * s1 * s1));
+        return envelope(t, length, 0.002) * (s1 + s3 / 3 + s5 / 5) / 1.2;
+    }
     case Voice::Bomb3: // a tremolo at 150 Hz on a sine
         return envelope(t, length, 0.002) * sine(f, t) * (0.6 + 0.4 * std::cos(TwoPi * 150 * t));
     case Voice::ShipStep:
@@ -105,9 +108,10 @@ void gainsOf(float pan, double& left, double& right) {
     right = std::sin(angle);
 }
 
+// Rounded half away from zero, and held at the peak.
 std::int16_t heldToPeak(double value) {
-    const double scaled = std::round(value * 32767);
-    return std::int16_t(std::clamp(scaled, -double(PeakSample), double(PeakSample)));
+    const double scaled = std::clamp(value * 32767, -double(PeakSample), double(PeakSample));
+    return std::int16_t(scaled + (scaled < 0 ? -0.5 : 0.5));
 }
 
 } // namespace
@@ -150,24 +154,37 @@ void Synthesiser::silence(Source source, std::int64_t frame) {
 }
 
 void Synthesiser::render(std::int64_t firstFrame, std::span<std::int16_t> samples) {
-    const std::int64_t frames = std::int64_t(samples.size()) / Channels;
-    const std::int64_t endFrame = firstFrame + frames;
-    std::vector<double> mix(std::size_t(frames) * Channels, 0.0);
+    const std::int64_t endFrame = firstFrame + std::int64_t(samples.size()) / Channels;
+    std::fill(samples.begin(), samples.end(), std::int16_t(0));
+    // Only the frames some sound reaches are mixed; the others stay silent.
+    std::int64_t heardFrom = endFrame, heardTo = firstFrame;
     for (const Sound& sound : sounds_) {
-        const std::int64_t from = std::max(sound.start, firstFrame);
-        const std::int64_t to = std::min(sound.end, endFrame);
-        double left = 0, right = 0;
-        gainsOf(sound.cue.pan, left, right);
-        const double level = levelOf(sound.cue.voice);
-        for (std::int64_t frame = from; frame < to; ++frame) {
-            const double wave = level * waveOf(sound.cue, frame - sound.start);
-            const std::size_t at = std::size_t(frame - firstFrame) * Channels;
-            mix[at] += left * wave;
-            mix[at + 1] += right * wave;
-        }
+        heardFrom = std::min(heardFrom, std::max(sound.start, firstFrame));
+        heardTo = std::max(heardTo, std::min(sound.end, endFrame));
     }
-    std::transform(mix.begin(), mix.end(), samples.begin(), heldToPeak);
+    if (heardFrom < heardTo) {
+        std::vector<double> mix(std::size_t(heardTo - heardFrom) * Channels, 0.0);
+        for (const Sound& sound : sounds_) {
+            mixInto(mix, heardFrom, sound, std::max(sound.start, heardFrom),
+                    std::min(sound.end, heardTo));
+        }
+        std::transform(mix.begin(), mix.end(),
+                       samples.begin() + (heardFrom - firstFrame) * Channels, heldToPeak);
+    }
     std::erase_if(sounds_, [endFrame](const Sound& sound) { return sound.end <= endFrame; });
+}
+
+void Synthesiser::mixInto(std::vector<double>& mix, std::int64_t mixFrom, const Sound& sound,
+                          std::int64_t from, std::int64_t to) {
+    double left = 0, right = 0;
+    gainsOf(sound.cue.pan, left, right);
+    const double level = levelOf(sound.cue.voice);
+    for (std::int64_t frame = from; frame < to; ++frame) {
+        const double wave = level * waveOf(sound.cue, frame - sound.start);
+        const std::size_t at = std::size_t(frame - mixFrom) * Channels;
+        mix[at] += left * wave;
+        mix[at + 1] += right * wave;
+    }
 }
 
 bool Synthesiser::silentFrom(std::int64_t frame) const {

@@ -39,6 +39,9 @@ class Synthesiser {
         std::int64_t start;
         std::int64_t end; // one past its last frame
     };
+    static void mixInto(std::vector<double>& mix, std::int64_t mixFrom, const Sound& sound,
+                        std::int64_t from, std::int64_t to);
+
     std::vector<Sound> sounds_;
 };
 
