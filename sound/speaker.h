@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The cues played through the desktop's sound server, by the speakers' plugin (loaded when
-// the speaker is made, unloaded with it). Cues keep their distances in time: each is placed
-// on the stream's time line as far after the first cue since the stream last rested as its
-// game time is after that cue's. Without the plugin or the server the speaker stays silent.
+// the speaker is made, unloaded with it; the server's client library it brings is built
+// never to be unloaded, and stays mapped, with no stream and no thread, once it has been).
+// Cues keep their distances in time: each is placed on the stream's time line as far after
+// the first cue since the stream last rested as its game time is after that cue's. Without
+// the plugin or the server the speaker stays silent.
 #pragma once
 
 #include "sound/cue_follower.h"
