@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QObject>
 #include <QVariantMap>
@@ -32,6 +33,10 @@ class ScreenReaderWatch::Follower : public QObject {
         }
         bus.connect(BusService, BusPath, PropertiesInterface, QStringLiteral("PropertiesChanged"),
                     this, SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+        // A launcher that comes after the game may hold a reader's setting already.
+        auto* launcher = new QDBusServiceWatcher(BusService, bus,
+                                                 QDBusServiceWatcher::WatchForRegistration, this);
+        connect(launcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { askOnce(); });
         askOnce();
     }
 
