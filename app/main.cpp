@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program's entry: the standard streams filled, the termination signals caught, its command
 // line and the files it names, then the game window on the real clock, recorded or replaying if
-// asked, and the event loop.
+// asked, and the event loop, with the sound cues while a screen reader runs.
 #include "app/game_files.h"
 #include "app/program_info.h"
 #include "app/stdio_stream.h"
@@ -11,6 +11,7 @@
 #include "desktop/standard_streams.h"
 #include "desktop/termination_signals.h"
 #include "game/game_window.h"
+#include "sound/screen_reader_cues.h"
 #include "ui/application.h"
 
 #include <exception>
@@ -50,6 +51,8 @@ int playGame(char* programName, const desktop::GameOptions& options, app::GameFi
         return 0;
     }
     game::GameWindow frmMain(application);
+    // The sound cues of a player who cannot see the field, while a screen reader runs.
+    const sound::CuesWhileScreenReaderRuns cues(application, frmMain);
     // Both end before the application, which they watch.
     const std::unique_ptr<script::Recorder> recorder =
         app::beginRecording(application, frmMain, options, files);

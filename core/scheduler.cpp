@@ -177,6 +177,9 @@ bool Scheduler::deliverNext(std::int64_t limitNs) {
         watcher_->timerTicked(timer->sequence_, timer->intervalMs_);
     }
     timer->tick(); // may enable, disable or destroy any timer, itself included
+    for (TickFollower* follower : followers_) {
+        follower->tickHandled(nowMs());
+    }
     return true;
 }
 

@@ -112,6 +112,16 @@ class Scheduler {
     };
     void watch(Watcher* watcher) { watcher_ = watcher; }
 
+    // What follows the state of play as it changes (the sound cues): told after each tick's
+    // handler has run, at the tick's game time. Followers are told in the order they came.
+    class TickFollower {
+      public:
+        virtual ~TickFollower() = default;
+        virtual void tickHandled(std::int64_t ms) = 0;
+    };
+    void follow(TickFollower* follower) { followers_.push_back(follower); }
+    void unfollow(TickFollower* follower) { std::erase(followers_, follower); }
+
   private:
     friend class Timer;
     struct WakeRequest {
@@ -139,6 +149,7 @@ class Scheduler {
     std::vector<Timer*> enabled_;
     std::vector<WakeRequest> requests_; // in order of due time, then of making
     Watcher* watcher_ = nullptr;
+    std::vector<TickFollower*> followers_;
 };
 
 } // namespace core

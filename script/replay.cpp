@@ -68,7 +68,7 @@ std::int64_t waitedUntil(std::int64_t at, const Command& wait) {
     return at + wait.ms;
 }
 
-// A wait moves the time the next steps are due at; a shot is refused; comments and empty
+// A wait moves the time the next steps are due at; a shot or a sound is refused; comments and empty
 // lines are nothing; every other command is a step. Returns the time the next one is due.
 std::int64_t takeCommand(const Command& command, std::uint64_t line, std::int64_t at,
                          std::vector<Replay::Step>& steps) {
@@ -80,6 +80,9 @@ std::int64_t takeCommand(const Command& command, std::uint64_t line, std::int64_
     }
     if (command.is("shot")) {
         throw ScriptError("a recording takes no shot");
+    }
+    if (command.is("sound")) {
+        throw ScriptError("a recording takes no sound");
     }
     steps.push_back({at, command, line});
     return at;

@@ -7,10 +7,13 @@
 #include "script/state_dump.h"
 #include "script/words.h"
 
+#include "desktop/file_writer.h"
 #include "game/game_window.h"
+#include "sound/sound_tape.h"
 #include "ui/application.h"
 #include "ui/automation.h"
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -127,6 +130,15 @@ Command shotCommand(std::string_view argument) {
     return commandOf(name, path);
 }
 
+// The path is the whole rest of the line, blanks inside it kept.
+Command soundCommand(std::string_view argument) {
+    const std::string_view path = trimSpacesTabsReturns(argument);
+    if (path.empty()) {
+        throw ScriptError("sound needs a path");
+    }
+    return commandOf({}, path);
+}
+
 } // namespace
 
 struct CommandDefinition {
@@ -141,7 +153,7 @@ const CommandDefinition* Runner::definitionOf(std::string_view word) {
         {"wait", waitCommand, &Runner::wait},    {"click", clickCommand, &Runner::click},
         {"type", textBoxCommand, &Runner::type}, {"text", textBoxCommand, &Runner::text},
         {"close", closeCommand, &Runner::close}, {"dump", dumpCommand, &Runner::dump},
-        {"shot", shotCommand, &Runner::shot},
+        {"shot", shotCommand, &Runner::shot},    {"sound", soundCommand, &Runner::sound},
     };
     for (const CommandDefinition& definition : Commands) {
         if (definition.word == word) {
@@ -160,7 +172,10 @@ bool Command::is(std::string_view word) const {
 }
 
 Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)
-    : application_(application), game_(game), out_(out) {}
+    : application_(application), game_(game), out_(out),
+      tape_(std::make_unique<sound::SoundTape>(application, game)) {}
+
+Runner::~Runner() = default;
 
 Command readCommand(std::string_view line) {
     line = trimSpacesTabsReturns(line);
@@ -283,6 +298,23 @@ void Runner::shot(const Command& command) {
         throw ScriptError("shot needs a path");
     }
     const std::string failure = built->saveClientShot(command.text);
+    if (!failure.empty()) {
+        throw ScriptError("cannot write " + quotedForMessage(command.text) + ": " + failure);
+    }
+}
+
+// The cues since the previous `sound`, whole or not at all, as `shot` writes its picture.
+void Runner::sound(const Command& command) {
+    std::string wav;
+    try {
+        wav = tape_->takeUntil(application_.scheduler().nowMs());
+    } catch (const std::length_error& error) {
+        throw ScriptError("cannot write " + quotedForMessage(command.text) + ": " + error.what());
+    } catch (const std::bad_alloc&) {
+        throw ScriptError("cannot write " + quotedForMessage(command.text) +
+                          ": not enough memory for the sound");
+    }
+    const std::string failure = desktop::writeWholeFile(command.text, wav);
     if (!failure.empty()) {
         throw ScriptError("cannot write " + quotedForMessage(command.text) + ": " + failure);
     }

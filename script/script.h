@@ -6,6 +6,7 @@
 #include "core/key_codes.h"
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,9 @@ class GameWindow;
 }
 namespace ui {
 class Application;
+}
+namespace sound {
+class SoundTape;
 }
 
 namespace script {
@@ -36,7 +40,7 @@ struct CommandDefinition;
 struct Command {
     const CommandDefinition* definition = nullptr; // none: an empty line or a comment
     std::string name;    // the window or WINDOW.CONTROL; the caption of `menu`
-    std::string text;    // the text of `type` and `text`; the path of `shot`
+    std::string text;    // the text of `type` and `text`; the path of `shot` and `sound`
     core::KeyEvent key;  // `key`
     std::int64_t ms = 0; // `wait`
 
@@ -53,6 +57,9 @@ Command readCommand(std::string_view line);
 class Runner {
   public:
     Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     // Runs every line; returns the exit status (0, or 2 after one line on `errors`, "WHO
     // line N: WHAT"). Stops early, leaving the report to the caller, once `out` has failed.
@@ -79,10 +86,13 @@ class Runner {
     void close(const Command& command);
     void dump(const Command&);
     void shot(const Command& command);
+    void sound(const Command& command);
 
     ui::Application& application_;
     game::GameWindow& game_;
     std::ostream& out_;
+    // The cues the game played, from the moment the runner was made: what `sound` writes.
+    std::unique_ptr<sound::SoundTape> tape_;
 };
 
 } // namespace script

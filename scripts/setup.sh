@@ -8,11 +8,13 @@
 set -euo pipefail
 
 # Building and running the game: a compiler, CMake, Qt with the platform for Wayland
-# desktops, and the fonts the windows name.
+# desktops, the fonts the windows name, and the sound server's client library for the
+# speakers' plugin (loaded only while a screen reader runs).
 run_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-wayland
     fonts-liberation fonts-dejavu-core
+    libpulse-dev
 )
 # The Debian package: CPack's generator finds the program's libraries with `file` and
 # computes the dependencies with dpkg-shlibdeps.
@@ -20,13 +22,14 @@ package_packages=(
     dpkg-dev file
 )
 # The tests and the benchmarks: X servers and a Wayland compositor to run the real program
-# on, the accessibility bus a screen reader reads, the desktop's validators and the
-# package's checker.
+# on, the accessibility bus a screen reader reads, a sound server with its recorder for the
+# cues, the desktop's validators and the package's checker.
 test_packages=(
     libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev libxtst-dev libsm-dev libice-dev qt6ct
     weston openbox
     at-spi2-core python3-pyatspi dbus-daemon
+    pulseaudio pulseaudio-utils
     desktop-file-utils appstream lintian devscripts
     locales-all
 )

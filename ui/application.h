@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace desktop {
 class TerminationSignals;
@@ -65,6 +66,13 @@ class Application {
     // The watcher of the player's inputs; null if none. (See ui/input.h.)
     InputWatcher* inputWatcher() const { return watcher_; }
 
+    // Listeners hear every input the rules get, after the watcher let it through, and when
+    // its handler has returned; they have no say in it (the sound cues follow the game by
+    // them). Each must outlive its listening.
+    void listenToInputs(InputWatcher* listener) { listeners_.push_back(listener); }
+    void stopListening(InputWatcher* listener) { std::erase(listeners_, listener); }
+    const std::vector<InputWatcher*>& inputListeners() const { return listeners_; }
+
   private:
     void startToolkit(char* programName);
     void startClock(Clock clock);
@@ -79,6 +87,7 @@ class Application {
     std::unique_ptr<desktop::TerminationSignals> signals_;
     std::unique_ptr<detail::PlayerInputFilter> inputFilter_;
     InputWatcher* watcher_ = nullptr;
+    std::vector<InputWatcher*> listeners_;
     bool ended_ = false;
 };
 

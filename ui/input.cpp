@@ -6,6 +6,8 @@
 
 #include <QEvent>
 
+#include <vector>
+
 namespace ui::detail {
 
 namespace {
@@ -26,15 +28,25 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
         return;
     }
     const core::Scheduler::Input input(application->scheduler());
+    const bool outermost = playerInputDepth == 0;
     InputWatcher* watcher =
-        playerInputDepth == 0 && !application->ended() ? application->inputWatcher() : nullptr;
-    if ((!watcher || tell(*watcher, input.stampMs())) && handler) {
+        outermost && !application->ended() ? application->inputWatcher() : nullptr;
+    const bool allowed = !watcher || tell(*watcher, input.stampMs());
+    const std::vector<InputWatcher*> listeners =
+        allowed && outermost ? application->inputListeners() : std::vector<InputWatcher*>();
+    for (InputWatcher* listener : listeners) {
+        tell(*listener, input.stampMs());
+    }
+    if (allowed && handler) {
         ++playerInputDepth;
         core::guardedCall(handler);
         --playerInputDepth;
     }
     if (watcher && application->inputWatcher() == watcher) {
         watcher->inputHandled();
+    }
+    for (InputWatcher* listener : listeners) {
+        listener->inputHandled();
     }
 }
 

@@ -124,6 +124,13 @@ void addInProcessRows(Table& table, const std::map<std::string, BenchmarkResult>
                    micros(results, std::string("tick/") + handler), floorTick, "< 2 us",
                    [](double game, double) { return game < 2; }});
     }
+    // With the sound cues on, beside the same tick of the silent game.
+    for (const char* handler : {"OneBombTick", "TwoBombTick"}) {
+        const std::string tick = std::string("tick/") + handler;
+        table.add({std::string("tick with sound cues (vs silent) ") + handler, "us",
+                   micros(results, tick + "WithCues"), micros(results, tick),
+                   "< 750 us (1 % of a core)", [](double game, double) { return game < 750; }});
+    }
     for (const char* scale : {"scale1", "scale2"}) {
         const std::string game = std::string("paint/game/") + scale;
         const std::string floor = std::string("paint/floor/") + scale;

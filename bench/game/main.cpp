@@ -4,6 +4,7 @@
 // observer: its first paint and its timers go to the trace files (bench/trace/trace.h).
 #include "bench/trace/trace.h"
 #include "game/game_window.h"
+#include "sound/screen_reader_cues.h"
 #include "ui/application.h"
 #include "ui/observer.h"
 
@@ -32,5 +33,7 @@ int main(int argc, char** argv) {
     ui::Application application(argv[0], ui::Clock::Real);
     Watch watch(trace);
     game::GameWindow frmMain(application);
+    // As the program: the cues while a screen reader runs (none does under the benchmarks).
+    const sound::CuesWhileScreenReaderRuns cues(application, frmMain);
     return application.run();
 }

@@ -5,6 +5,7 @@
 #include "bench/floor/floor_window.h"
 #include "bench/inprocess/fixture.h"
 #include "core/key_codes.h"
+#include "sound/sound_tape.h"
 
 namespace bench {
 
@@ -60,6 +61,33 @@ void BlinkExplosion(benchmark::State& state) {
     timeTicks(state, game::BlinkMs);
 }
 
+// The same round ticks with the sound cues on, as while a screen reader runs: each tick
+// followed by the cue design, and its 75 ms of sound rendered (the speaker's thread does
+// that part in the running game).
+void timeTicksWithCues(benchmark::State& state, game::GameWindow& game) {
+    sound::SoundTape tape(application(), game);
+    for (auto _ : state) {
+        settle();
+        timeOne(state, [&tape] {
+            application().virtualClock().advance(game::RoundTickMs);
+            benchmark::DoNotOptimize(tape.takeUntil(application().scheduler().nowMs()));
+        });
+    }
+}
+
+void OneBombTickWithCues(benchmark::State& state) {
+    auto game = makeGame();
+    game->mnuOne.choose();
+    timeTicksWithCues(state, *game);
+}
+
+void TwoBombTickWithCues(benchmark::State& state) {
+    auto game = makeGame();
+    game->mnuTwo.choose();
+    application().virtualClock().advance(game::Launch2Ms);
+    timeTicksWithCues(state, *game);
+}
+
 // The floor's timer handler: its rectangle a step down, old and new place repainted.
 void FloorTick(benchmark::State& state) {
     floor_program::FloorWindow floor;
@@ -80,6 +108,10 @@ void registerTickBenchmarks(const Settings& settings) {
     withSettings(benchmark::RegisterBenchmark("tick/ThreeBombTick", ThreeBombTick), n, settings);
     withSettings(benchmark::RegisterBenchmark("tick/LaserTick", LaserTick), n, settings);
     withSettings(benchmark::RegisterBenchmark("tick/BlinkExplosion", BlinkExplosion), n, settings);
+    withSettings(benchmark::RegisterBenchmark("tick/OneBombTickWithCues", OneBombTickWithCues), n,
+                 settings);
+    withSettings(benchmark::RegisterBenchmark("tick/TwoBombTickWithCues", TwoBombTickWithCues), n,
+                 settings);
     withSettings(benchmark::RegisterBenchmark("tick/floor", FloorTick), n, settings);
 }
 

@@ -355,6 +355,8 @@ void RecordingTest::refusedReplays_data() {
     // A recording from a bug report writes no file on the machine of whoever watches it.
     QTest::newRow("shot") << mark + "shot frmMain /tmp/x.png\n"
                           << "line 2: a recording takes no shot";
+    QTest::newRow("sound") << mark + "wait 10\nsound /tmp/x.wav\n"
+                           << "line 3: a recording takes no sound";
     QTest::newRow("past the clock's end")
         << mark + "wait 9223372036000\nwait 855\n"
         << "line 3: wait 855 goes past the clock's end at 9223372036854 ms";

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "sound/speaker.h"
+
+#include <dlfcn.h>
+#include <span>
+#include <string>
+#include <unistd.h>
+
+namespace sound {
+
+namespace {
+
+constexpr std::int64_t LeadFrames = 10 * FramesPerMs; // a new time line starts this far ahead
+constexpr std::int64_t MostAheadFrames = 250 * FramesPerMs;
+// Silent this long, the stream rests (the plugin corks it sooner): the next cue starts a
+// new time line. Between the blips of a round it never rests, so they keep their rhythm.
+constexpr std::int64_t RestFrames = 200 * FramesPerMs;
+
+std::string programFolder() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return {};
+    }
+    std::string folder(path, std::size_t(length));
+    return folder.substr(0, folder.find_last_of('/'));
+}
+
+// Where the plugin is installed beside the program, or, for the program of a build folder,
+// where that build put it.
+void* loadPlugin() {
+    const std::string folder = programFolder();
+    if (folder.empty()) {
+        return nullptr;
+    }
+    void* library =
+        dlopen((folder + "/" DROVANA_SOUND_PLUGIN_FROM_PROGRAM).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library && folder == DROVANA_BUILT_PROGRAM_FOLDER) {
+        library = dlopen(DROVANA_BUILT_SOUND_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    }
+    return library;
+}
+
+} // namespace
+
+Speaker::Speaker(ui::Application& application, const game::GameWindow& game) {
+    library_ = loadPlugin();
+    using Entry = const DrovanaSoundOutput* (*)();
+    const auto entry =
+        library_ ? reinterpret_cast<Entry>(dlsym(library_, DROVANA_SOUND_OUTPUT_ENTRY)) : nullptr;
+    output_ = entry ? entry() : nullptr;
+    if (!output_ || output_->version != DrovanaSoundOutputVersion) {
+        output_ = nullptr;
+        return;
+    }
+    stream_ = output_->open("Drovana", &Speaker::pull, this);
+    if (stream_) {
+        follower_ = std::make_unique<CueFollower>(application, game, static_cast<CueSink&>(*this));
+    }
+}
+
+Speaker::~Speaker() {
+    follower_.reset();
+    if (stream_) {
+        output_->close(stream_);
+    }
+    if (library_) {
+        dlclose(library_);
+    }
+}
+
+void Speaker::cuesAt(const Cues& cues, std::int64_t ms) {
+    if (!output_->alive(stream_)) {
+        return; // no server: the cues are dropped, not kept
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        std::int64_t frame = anchorFrame_ + (ms - anchorMs_) * FramesPerMs;
+        if (resting_ || frame < cursor_ || frame > cursor_ + MostAheadFrames) {
+            anchorMs_ = ms;
+            anchorFrame_ = frame = cursor_ + LeadFrames;
+        }
+        resting_ = false;
+        for (const Source source : cues.silenced) {
+            synthesiser_.silence(source, frame);
+        }
+        for (const Cue& cue : cues.cues) {
+            synthesiser_.play(cue, frame);
+        }
+    }
+    output_->wake(stream_);
+}
+
+bool Speaker::pull(void* context, std::int16_t* samples, std::size_t frames) {
+    Speaker& speaker = *static_cast<Speaker*>(context);
+    const std::lock_guard lock(speaker.mutex_);
+    speaker.synthesiser_.render(speaker.cursor_, std::span(samples, frames * Channels));
+    speaker.cursor_ += std::int64_t(frames);
+    const bool more = !speaker.synthesiser_.silentFrom(speaker.cursor_);
+    speaker.quietFrames_ = more ? 0 : speaker.quietFrames_ + std::int64_t(frames);
+    speaker.resting_ = speaker.quietFrames_ >= RestFrames;
+    return more;
+}
+
+} // namespace sound
