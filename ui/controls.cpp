@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <limits>
-
 namespace ui {
 
 namespace detail {
@@ -72,7 +70,7 @@ class TextBoxWidget : public QLineEdit {
   public:
     TextBoxWidget(QWidget* surface, const Box& box) : QLineEdit(surface) {
         setGeometry(pixelRect(box));
-        setMaxLength(std::numeric_limits<int>::max());
+        setMaxLength(TextBox::MaxLength);
     }
 };
 

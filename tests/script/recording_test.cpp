@@ -10,6 +10,7 @@
 #include "script/recorder.h"
 #include "script/recording_file.h"
 #include "script/replay.h"
+#include "script/state_dump.h"
 #include "ui/automation.h"
 
 #include <QFile>
@@ -96,7 +97,9 @@ class RecordingTest : public QObject {
     void keysAreWrittenAsTheToolReadsThem();
     void everyKeyReadsBack();
     void eachInputIsItsLine();
-    void textALineCannotHold();
+    void textsReplayExactly_data();
+    void textsReplayExactly();
+    void lineBreakIsNoted();
     void endings_data();
     void endings();
     void replayedByTheToolToTheRecordedState();
@@ -201,21 +204,71 @@ void RecordingTest::eachInputIsItsLine() {
                                   }));
 }
 
-// A text that ends in a blank cannot be written whole on a script line, whose blanks at the
-// end are dropped: the recording says so where it happens.
-void RecordingTest::textALineCannotHold() {
+void RecordingTest::textsReplayExactly_data() {
+    QTest::addColumn<QString>("text"); // what the player leaves in the difficulty box
+    QTest::addColumn<QString>("line"); // the line written for it; empty: not checked
+    const QString box = "text frmSpeed.txtSpeed";
+    QTest::newRow("plain") << "42" << box + " 42";
+    QTest::newRow("empty") << "" << box;
+    QTest::newRow("blank at the end") << "3 " << box + " \"3 \"";
+    QTest::newRow("one blank") << " " << box + " \" \"";
+    QTest::newRow("blank at the start") << " 4 a" << box + " \" 4 a\"";
+    QTest::newRow("tabs") << "\t3\t" << box + " \"\t3\t\"";
+    QTest::newRow("carriage return at the end") << "3\r" << box + " \"3\r\"";
+    QTest::newRow("a double quote") << "\"" << box + " \"\\\"\"";
+    QTest::newRow("two double quotes") << "\"\"" << box + " \"\\\"\\\"\"";
+    QTest::newRow("looks quoted") << "\"3 \"" << box + " \"\\\"3 \\\"\"";
+    QTest::newRow("quote inside") << "a\"b" << box + " a\"b";
+    QTest::newRow("backslash") << "a\\b" << box + " a\\b";
+    QTest::newRow("backslash and quote, quoted") << " \\\"" << box + " \" \\\\\\\"\"";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("ẞ日本😀\u00A0") << "";
+    QTest::newRow("a NUL") << QString("a") + QChar(0) + "b"
+                           << "";
+    QTest::newRow("longest ASCII") << QString(ui::TextBox::MaxLength - 1, 'x') + ' ' << "";
+    QTest::newRow("longest quotes") << QString(ui::TextBox::MaxLength, '"') << "";
+    QTest::newRow("longest three-byte") << QString(ui::TextBox::MaxLength, QChar(0x65E5)) << "";
+    // Past the box's bound the box keeps its first MaxLength units, and those are written.
+    QTest::newRow("past the bound") << QString(ui::TextBox::MaxLength + 1000, 'y') << "";
+}
+
+// Whatever the player leaves in the box, the recording holds it on one line the script
+// tool reads, and the tool's replay ends with that very text in the box.
+void RecordingTest::textsReplayExactly() {
+    QFETCH(QString, text);
+    QFETCH(QString, line);
     RecordedGame recorded;
     recorded.item("Difficulty").choose();
     recorded.fixture().settle();
-    auto& speed = const_cast<ui::Window&>(recorded.game().frmSpeed()->built()->frmSpeed);
-    ui::pressKey(speed, {.keyCode = '3'});
-    ui::pressKey(speed, {.keyCode = ' '});
+    auto& box = const_cast<ui::TextBox&>(recorded.game().frmSpeed()->built()->txtSpeed);
+    box.replaceText(text.toStdString());
+    const std::string held = text.left(ui::TextBox::MaxLength).toStdString();
+    QCOMPARE(box.text(), held);
+    recorded.game().frmMain.pressCloseBox();
+    const QStringList commands = recorded.commands();
+    if (!line.isEmpty()) {
+        QCOMPARE(commands.at(commands.size() - 3), line); // before the dump and the close
+    }
+    QVERIFY(!recorded.text().contains("# The next line cannot hold"));
+    const tests::ScriptRun run(recorded.text());
+    QVERIFY2(run.ok(), qPrintable(run.error().left(300)));
+    QCOMPARE(run.value(0, "frmSpeed.txtSpeed.Text"),
+             QString::fromStdString(script::textInDumpQuotes(held)));
+    QCOMPARE(firstBlock(run.output()), recorded.recordedBlock());
+}
+
+// A line break, which a paste or a screen reader can put into the one-line box, is the one
+// thing no script line holds: the recording says so where it happens.
+void RecordingTest::lineBreakIsNoted() {
+    RecordedGame recorded;
+    recorded.item("Difficulty").choose();
+    recorded.fixture().settle();
+    auto& box = const_cast<ui::TextBox&>(recorded.game().frmSpeed()->built()->txtSpeed);
+    box.replaceText("a\nb ");
     const QStringList lines = recorded.lines();
-    QCOMPARE(lines.mid(lines.size() - 3),
-             QStringList({"text frmSpeed.txtSpeed 3",
-                          "# The next line cannot hold the box's whole text (blanks at its end, a "
-                          "line break or a NUL): its replay differs there.",
-                          "text frmSpeed.txtSpeed 3 "}));
+    QCOMPARE(lines.mid(lines.size() - 2),
+             QStringList({"# The next line cannot hold the line breaks of the box's text: its "
+                          "replay differs there.",
+                          "text frmSpeed.txtSpeed \"ab \""}));
 }
 
 void RecordingTest::endings_data() {
