@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sstream>
 
 using tests::GameFixture;
 
@@ -107,6 +108,7 @@ class RecordingTest : public QObject {
     void fileReplacedWhole();
     void unwritableFiles_data();
     void unwritableFiles();
+    void manyInputsAtOneMomentPlayInRuns();
     void refusedReplays_data();
     void refusedReplays();
 };
@@ -384,6 +386,35 @@ void RecordingTest::unwritableFiles() {
     QCOMPARE(QString::fromStdString(reason), why);
 }
 
+// Inputs due at one moment are played in runs of a few milliseconds, each run a wake-up of
+// the clock, so the event loop has its turn between them; the runs end where the tool ends.
+void RecordingTest::manyInputsAtOneMomentPlayInRuns() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("game.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Recording of drovana 1.0.0\nmenu 1 Bomb\n" +
+               QByteArray("menu About\nclose frmAbout\n").repeated(2000) + "dump\n");
+    file.close();
+    GameFixture f;
+    std::string why;
+    const std::unique_ptr<script::Replay> replay = script::Replay::load(path.toStdString(), why);
+    QVERIFY2(replay, why.c_str());
+    std::ostringstream out, errors;
+    replay->start(f.application(), f.game(), out, errors);
+    f.wait(0);
+    QVERIFY2(out.str().empty(), "the first run played every input due at that moment");
+    int runs = 1;
+    for (; out.str().empty() && runs < 1000000; ++runs) {
+        f.wait(0);
+    }
+    QCOMPARE(errors.str(), std::string());
+    const tests::ScriptRun run(QString::fromUtf8(replay->text()));
+    QVERIFY2(run.ok(), qPrintable(run.error()));
+    QCOMPARE(QString::fromStdString(out.str()), run.output());
+    QVERIFY(runs > 1);
+}
+
 void RecordingTest::refusedReplays_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
@@ -400,9 +431,15 @@ void RecordingTest::refusedReplays_data() {
     // A recording from a bug report writes no file on the machine of whoever watches it.
     QTest::newRow("shot") << mark + "shot frmMain /tmp/x.png\n"
                           << "line 2: a recording takes no shot";
-    QTest::newRow("past the clock's end")
-        << mark + "wait 9223372036000\nwait 855\n"
-        << "line 3: wait 855 goes past the clock's end at 9223372036854 ms";
+    // The check before the window delivers every tick: its cost is bounded by a day of play.
+    QTest::newRow("past a day of play")
+        << mark + "wait 86000000\nmenu 1 Bomb\nwait 400001\n"
+        << "line 4: wait 400001 takes the game past 86400000 ms (24 hours), longer than a "
+           "replay plays";
+    QTest::newRow("a wait the clock could never reach")
+        << mark + "wait 9223372036854\n"
+        << "line 2: wait 9223372036854 takes the game past 86400000 ms (24 hours), longer "
+           "than a replay plays";
 }
 
 // Refused whole, before anything plays, with the line and the tool's own words.
