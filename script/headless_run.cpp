@@ -3,6 +3,7 @@
 
 #include "script/script.h"
 #include "script/script_source.h"
+#include "script/words.h"
 
 #include "core/errors.h"
 #include "game/game_window.h"
@@ -52,7 +53,7 @@ void dieWithParent(pid_t parent) {
         std::ofstream nowhere("/dev/null");
         Runner runner(application, game, nowhere);
         ScriptSource source(text);
-        status = runner.run(source, refusal, "drovana: " + name);
+        status = runner.run(source, refusal, "drovana: " + shownInMessage(name));
     }
     const std::string why = refusal.str();
     const ssize_t written = write(report, why.data(), why.size());

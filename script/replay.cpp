@@ -48,7 +48,7 @@ int openRecording(const std::string& path, std::string& why) {
     std::string reason;
     const int fd = openScriptFile(path.c_str(), reason);
     if (fd < 0) {
-        why = "drovana: cannot read " + path + ": " + reason;
+        why = "drovana: cannot read " + shownInMessage(path) + ": " + reason;
     }
     return fd;
 }
@@ -157,8 +157,8 @@ std::unique_ptr<Replay> Replay::load(const std::string& path, std::string& why, 
     Reading reading;
     try {
         if (const auto refusal = readRecording(source, reading)) {
-            why = "drovana: " + path + " line " + std::to_string(refusal->line) + ": " +
-                  refusal->what;
+            why = "drovana: " + shownInMessage(path) + " line " + std::to_string(refusal->line) +
+                  ": " + refusal->what;
             return nullptr;
         }
     } catch (const ReadingStopped&) {
@@ -244,7 +244,8 @@ void Replay::playDueSteps() {
 
 // A line the game cannot carry out: said on the errors, and the playing ends there.
 void Replay::stop(std::uint64_t line, const std::string& what) {
-    *errors_ << "drovana: " << path_ << " line " << line << ": " << what << std::endl;
+    *errors_ << "drovana: " << shownInMessage(path_) << " line " << line << ": " << what
+             << std::endl;
     finish();
 }
 

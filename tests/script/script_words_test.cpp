@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The words of a script line as the reader takes them, and as a message shows them: the
-// quoted text of `text`, read exactly as the state block writes a text, and what it refuses.
+// quoted text of `text`, read exactly as the state block writes a text, and what it refuses;
+// and every character a reader could not tell from a blank or from nothing, and every byte
+// that is not UTF-8, escaped in a message.
 #include "script/script.h"
+#include "script/words.h"
 
 #include <QTest>
 
@@ -25,6 +28,8 @@ class ScriptWordsTest : public QObject {
     void quotedTextRefused();
     void textLineReadsBack_data();
     void textLineReadsBack();
+    void messageEscapes_data();
+    void messageEscapes();
 };
 
 void ScriptWordsTest::quotedTextRead_data() {
@@ -94,6 +99,42 @@ void ScriptWordsTest::textLineReadsBack() {
     QFETCH(QByteArray, text);
     const std::string line = script::textLine("frmSpeed.txtSpeed", bytes(text));
     QCOMPARE(QByteArray::fromStdString(script::readCommand(line).text), text);
+}
+
+void ScriptWordsTest::messageEscapes_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("shown");
+    const auto row = [](const char* name, const QByteArray& text, const char* shown) {
+        QTest::newRow(name) << text << QByteArray(shown);
+    };
+    row("plain", "1 Bomb", "\"1 Bomb\"");
+    row("visible letters, marks and symbols", "日本 e\u0301 ñ €", "\"日本 e\u0301 ñ €\"");
+    row("quote and backslash", "a\"b\\", "\"a\\\"b\\\\\"");
+    row("NUL and tab", QByteArray("a\0\tb", 4), "\"a\\0\\tb\"");
+    row("controls (Cc)", "\x1b[31m\r\x7f", "\"\\u{1B}[31m\\u{D}\\u{7F}\"");
+    row("a C1 control, as UTF-8", "\xc2\x9b", "\"\\u{9B}\"");
+    row("blanks that are not the space (Zs)", "1\u00a0B\u2003\u202f\u205f\u3000",
+        "\"1\\u{A0}B\\u{2003}\\u{202F}\\u{205F}\\u{3000}\"");
+    row("line and paragraph separators (Zl, Zp)", "a\u2028\u2029", "\"a\\u{2028}\\u{2029}\"");
+    row("format characters (Cf)", "\u00ad\u200b\u200d\u202e\u2066\ufeff\U0001bca0\U000e0041",
+        "\"\\u{AD}\\u{200B}\\u{200D}\\u{202E}\\u{2066}\\u{FEFF}\\u{1BCA0}\\u{E0041}\"");
+    row("drawn as nothing, beyond the categories",
+        "\u034f\u115f\u3164\uffa0\u17b4\u180b\ufe0f\U000e0100\u2800",
+        "\"\\u{34F}\\u{115F}\\u{3164}\\u{FFA0}\\u{17B4}\\u{180B}\\u{FE0F}\\u{E0100}\\u{2800}\"");
+    row("private use and unassigned (Co, Cn)", "\ue000\u0378", "\"\\u{E000}\\u{378}\"");
+    row("a byte that is not UTF-8", "key \x9b", "\"key \\x{9B}\"");
+    row("overlong, surrogate, past U+10FFFF, cut short",
+        "\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xe6\x97",
+        "\"\\x{C0}\\x{AF} \\x{ED}\\x{A0}\\x{80} \\x{F4}\\x{90}\\x{80}\\x{80} \\x{E6}\\x{97}\"");
+    // A long text is cut at a whole character, and its length said.
+    row("long", QByteArray(79, 'a') + "é",
+        ("\"" + std::string(79, 'a') + "\"... (81 bytes)").c_str());
+}
+
+void ScriptWordsTest::messageEscapes() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(QByteArray::fromStdString(script::quotedForMessage(bytes(text))), shown);
 }
 
 QTEST_GUILESS_MAIN(ScriptWordsTest)
