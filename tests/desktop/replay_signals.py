@@ -7,11 +7,13 @@
 # outlives the game, even when the game is killed outright. A wait that no game reaches is
 # refused at once. Each case sends its signal after a second and waits for the end with a
 # generous bound: what is checked is that it ends, and leaves nothing running behind.
+# A FIFO written once is read once and played.
 import os
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 program = sys.argv[1]
@@ -66,6 +68,30 @@ def replay(name, path, sig, status, said="", writer=None):
         failures.append(f"{name}, {sig.name}: the check outlived the game")
 
 
+def fifo_played_once(fifo):
+    """A recording written once into a FIFO is read once, checked and played: its dump is
+    printed, where a second reading of the FIFO by name would wait for ever."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    game = subprocess.Popen([program, "--replay", fifo], env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    with open(fifo, "w") as writer:
+        writer.write(MARK + "menu 1 Bomb\nwait 300\ndump\nmenu Exit\n")
+    printed = []
+    watcher = threading.Thread(target=lambda: printed.append(game.stdout.readline()))
+    watcher.start()
+    watcher.join(END_WITHIN)
+    game.send_signal(signal.SIGTERM)
+    try:
+        game.wait(timeout=END_WITHIN)
+    except subprocess.TimeoutExpired:
+        os.killpg(game.pid, signal.SIGKILL)
+        game.wait()
+    if printed != [b"time 300\n"]:
+        failures.append(f"a FIFO written once: the replay printed {printed}, not its dump")
+    elif game.returncode != 0:
+        failures.append(f"a FIFO written once: status {game.returncode} after SIGTERM")
+
+
 with tempfile.TemporaryDirectory() as work:
     fifo = os.path.join(work, "fifo")
     os.mkfifo(fifo)
@@ -82,6 +108,7 @@ with tempfile.TemporaryDirectory() as work:
     with open(many_inputs, "w") as file:
         file.write(MARK + "menu 1 Bomb\n" + "key Left\nkey Right\n" * 50000 + "wait 100000\n")
 
+    fifo_played_once(fifo)
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         replay("a FIFO no one writes", fifo, sig, 0)
         # The writer opens it and gives the first line, then nothing more.
