@@ -2,6 +2,7 @@
 #include "app/game_files.h"
 
 #include "core/errors.h"
+#include "desktop/termination_signals.h"
 #include "script/headless_run.h"
 
 #include <cstdio>
@@ -9,13 +10,31 @@
 
 namespace app {
 
+namespace {
+
+// The replay read once and checked; false after one line on standard error. A termination
+// signal that stops the reading or the check is no failure: the program then ends at once.
+bool openReplay(const std::string& path, char* programName, GameFiles& files) {
+    const int stopFd = desktop::terminationDescriptor();
+    std::string why;
+    files.replay = script::Replay::load(path, why, stopFd);
+    if (files.replay &&
+        !script::runsHeadless(files.replay->text(), path, programName, why, stopFd)) {
+        files.replay.reset();
+    }
+    if (files.replay || desktop::terminationRequested()) {
+        return true;
+    }
+    std::fprintf(stderr, "%s\n", why.c_str());
+    return false;
+}
+
+} // namespace
+
 bool openGameFiles(const desktop::GameOptions& options, std::string_view version, char* programName,
                    GameFiles& files) {
     std::string why;
-    if (!options.replayPath.empty() &&
-        (!(files.replay = script::Replay::load(options.replayPath, why)) ||
-         !script::runsHeadless(options.replayPath, programName, why))) {
-        std::fprintf(stderr, "%s\n", why.c_str());
+    if (!options.replayPath.empty() && !openReplay(options.replayPath, programName, files)) {
         return false;
     }
     if (!options.recordPath.empty() &&

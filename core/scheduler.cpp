@@ -89,11 +89,21 @@ void Scheduler::wakeAt(std::int64_t ms, std::function<void()> wake) {
     if (stopped_) {
         return;
     }
-    const std::int64_t dueNs = ms > LatestMs ? Never : ms * NsPerMs;
+    insertRequest({ms > LatestMs ? Never : ms * NsPerMs, std::move(wake)});
+}
+
+void Scheduler::wakeAfterEvents(std::function<void()> wake) {
+    if (!stopped_) {
+        insertRequest({gameNs_, std::move(wake), true});
+    }
+}
+
+// After the requests due at the same moment, which run in the order they were made.
+void Scheduler::insertRequest(WakeRequest request) {
     const auto later = std::upper_bound(
-        requests_.begin(), requests_.end(), dueNs,
-        [](std::int64_t due, const WakeRequest& request) { return due < request.dueNs; });
-    requests_.insert(later, WakeRequest{dueNs, std::move(wake)});
+        requests_.begin(), requests_.end(), request.dueNs,
+        [](std::int64_t due, const WakeRequest& queued) { return due < queued.dueNs; });
+    requests_.insert(later, std::move(request));
     rearm();
 }
 
@@ -157,11 +167,17 @@ Timer* Scheduler::nextTick(std::int64_t limitNs) const {
 }
 
 // Delivers the first tick or wake-up request due at or before the limit, at its own due
-// time; a request comes after the ticks due at its moment. False when nothing is due.
-bool Scheduler::deliverNext(std::int64_t limitNs) {
+// time; a request comes after the ticks due at its moment. False when nothing is due, or
+// when the next is a request held for the clock's next wake-up (`held` then set).
+bool Scheduler::deliverNext(std::int64_t limitNs, bool& held) {
     Timer* timer = nextTick(limitNs);
     const bool requestDue = !requests_.empty() && requests_.front().dueNs <= limitNs;
     if (requestDue && (!timer || requests_.front().dueNs < timer->dueNs_)) {
+        if (requests_.front().afterEvents) {
+            requests_.front().afterEvents = false;
+            held = true;
+            return false;
+        }
         gameNs_ = requests_.front().dueNs;
         const std::function<void()> wake = std::move(requests_.front().wake);
         requests_.erase(requests_.begin());
@@ -192,12 +208,17 @@ void Scheduler::whileDelivering(const std::function<void()>& action) {
     action();
 }
 
+// A request held for the next wake-up ends the catch-up at its moment: the clock is armed
+// there, in the past, and wakes once the event loop has handled what waits.
 void Scheduler::catchUp(std::int64_t limitNs) {
+    bool held = false;
     whileDelivering([&] {
-        while (deliverNext(limitNs)) {
+        while (deliverNext(limitNs, held)) {
         }
     });
-    gameNs_ = std::max(gameNs_, limitNs);
+    if (!held) {
+        gameNs_ = std::max(gameNs_, limitNs);
+    }
     rearm();
 }
 

@@ -99,6 +99,12 @@ class Scheduler {
     // order they were made. Throws std::invalid_argument for a time before the game time.
     void wakeAt(std::int64_t ms, std::function<void()> wake);
 
+    // Runs `wake` once, at the present game time, as wakeAt(nowMs()) does, but only after
+    // the clock has woken again: the catch-up that is running ends, holding the game time,
+    // so the event loop handles what waits (a signal, a repaint) before it. What a long run
+    // of replayed inputs at one moment yields with.
+    void wakeAfterEvents(std::function<void()> wake);
+
     // The program is ending: no timer ticks again and no wake-up request runs.
     void stop();
 
@@ -127,6 +133,7 @@ class Scheduler {
     struct WakeRequest {
         std::int64_t dueNs;
         std::function<void()> wake;
+        bool afterEvents = false; // held for the clock's next wake-up
     };
 
     void enable(Timer& timer);
@@ -134,7 +141,8 @@ class Scheduler {
     void forget(Timer& timer);
     void runGuarded(const std::function<void()>& handler) const;
     Timer* nextTick(std::int64_t limitNs) const;
-    bool deliverNext(std::int64_t limitNs);
+    bool deliverNext(std::int64_t limitNs, bool& held);
+    void insertRequest(WakeRequest request);
     void whileDelivering(const std::function<void()>& action);
     void catchUp(std::int64_t limitNs);
     void rearm();

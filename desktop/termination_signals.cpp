@@ -102,6 +102,10 @@ bool terminationRequested() {
     return poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN);
 }
 
+int terminationDescriptor() {
+    return catching.pipe[0];
+}
+
 TerminationSignals::TerminationSignals(std::function<void()> end) : end_(std::move(end)) {
     if (!catchTerminationSignals()) {
         throw std::runtime_error("cannot make a pipe for the termination signals");

@@ -22,6 +22,11 @@ bool catchTerminationSignals();
 // True once one of the signals has come since they were caught and not yet acted on.
 bool terminationRequested();
 
+// A descriptor that is readable from the moment one of the signals has come until it is
+// acted on, for work before the event loop runs to wait on beside its own (poll); -1 while
+// the signals are not caught.
+int terminationDescriptor();
+
 // Hands the signals to the event loop: the toolkit layer's Application holds one.
 class TerminationSignals {
   public:

@@ -5,6 +5,8 @@
 
 #include "script/key_names.h"
 #include "script/roster.h"
+#include "script/script.h"
+#include "script/script_source.h"
 #include "script/state_dump.h"
 
 #include "game/game_window.h"
@@ -49,23 +51,16 @@ std::optional<std::string> lineFor(std::string_view command, std::optional<std::
     return std::string(command) + " " + std::string(*name);
 }
 
-// A line ends at a newline and cannot hold a NUL: a text box's text loses them.
-std::string asOneLine(const std::string& text) {
-    std::string line;
-    for (char c : text) {
-        if (c != '\n' && c != '\0') {
-            line += c;
-        }
-    }
+// A script line ends at a newline: a text box's text loses its line breaks, if it has any.
+std::string withoutLineBreaks(const std::string& text) {
+    std::string line = text;
+    std::erase(line, '\n');
     return line;
 }
 
-// A script drops the blanks at the end of a line, so a text that ends in one is not
-// replayed as it was.
-bool lineKeeps(const std::string& text) {
-    const char last = text.empty() ? 'x' : text.back();
-    return asOneLine(text) == text && last != ' ' && last != '\t' && last != '\r';
-}
+// Every text a text box can hold fits a script line, quoted, with its state block line: at
+// most three bytes of UTF-8 for each of its UTF-16 units, an escaped quote or backslash two.
+static_assert(3 * std::size_t(ui::TextBox::MaxLength) + 64 <= ScriptSource::MaxLineBytes);
 
 // Keys the ship ignores that would not replay as they were played: Shift, Ctrl and Alt by
 // themselves are the first half of a chord whose key comes after them with its modifier
@@ -116,13 +111,12 @@ bool Recorder::closeBoxPressed(const ui::Window& window, std::int64_t stampMs) {
 }
 
 void Recorder::textEdited(const ui::TextBox& box, std::int64_t stampMs) {
-    const std::optional<std::string> line = lineFor("text", controlName(game_, box));
-    const std::string text = asOneLine(box.text());
-    heard(stampMs, line && !text.empty() ? *line + " " + text : line);
-    inputNote_.clear();
-    if (line && !lineKeeps(box.text())) {
-        inputNote_ = "# The next line cannot hold the box's whole text (blanks at its end, a "
-                     "line break or a NUL): its replay differs there.";
+    const std::optional<std::string_view> name = controlName(game_, box);
+    const std::string text = box.text();
+    heard(stampMs, name ? std::optional(textLine(*name, withoutLineBreaks(text))) : std::nullopt);
+    if (name && text.find('\n') != std::string::npos) {
+        inputNote_ = "# The next line cannot hold the line breaks of the box's text: its replay "
+                     "differs there.";
     }
 }
 

@@ -3,8 +3,9 @@
 // that the script tool replays to the same state. Between two inputs a `wait` for the game
 // time that passed; each key that reaches the ship as `key`, each menu choice as `menu`,
 // each button pressed as `click`, each close box as `close`, each edit of a text box as
-// `text` with the box's whole new text. When the game ends, a last `wait` to that moment, a
-// `dump`, the state block the game has then as comment lines, and the command that ended it.
+// `text` with the box's whole new text, quoted where the line needs it. When the game
+// ends, a last `wait` to that moment, a `dump`, the state block the game has then as
+// comment lines, and the command that ended it.
 #pragma once
 
 #include "script/recording_file.h"

@@ -4,13 +4,13 @@
 #include "core/errors.h"
 
 #include "script/recorder.h"
-#include "script/script_source.h"
 #include "script/words.h"
 
 #include "game/game_window.h"
 #include "ui/application.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <unistd.h>
@@ -18,6 +18,9 @@
 namespace script {
 
 namespace {
+
+// How long inputs due at one moment are played before the event loop has its turn.
+constexpr std::chrono::milliseconds RunOfSteps{10};
 
 // The script's descriptor, closed however the reading ends.
 class OpenFile {
@@ -36,7 +39,7 @@ bool endsGame(const Command& command) {
     return command.is("menu") || command.is("close");
 }
 
-// Why a recording is refused, and at which line.
+// Why a recording is refused, and at which line; no line when the reading was stopped.
 struct Refusal {
     std::uint64_t line;
     std::string what;
@@ -47,7 +50,7 @@ int openRecording(const std::string& path, std::string& why) {
     std::string reason;
     const int fd = openScriptFile(path.c_str(), reason);
     if (fd < 0) {
-        why = core::programMessage("cannot read " + path + ": " + reason);
+        why = core::programMessage("cannot read " + shownInMessage(path) + ": " + reason);
     }
     return fd;
 }
@@ -59,24 +62,39 @@ void checkRecordingMark(std::string_view firstLine) {
     }
 }
 
-// The game time after a wait, which the clock could not pass.
+// The game time after a wait, which no replay passes.
 std::int64_t waitedUntil(std::int64_t at, const Command& wait) {
-    if (wait.ms > core::LatestMs - at) {
-        throw ScriptError("wait " + wait.text + " goes past the clock's end at " +
-                          std::to_string(core::LatestMs) + " ms");
+    if (wait.ms > Replay::MaxGameMs - at) {
+        throw ScriptError("wait " + wait.text + " takes the game past " +
+                          std::to_string(Replay::MaxGameMs) +
+                          " ms (24 hours), longer than a replay plays");
     }
     return at + wait.ms;
 }
 
-// A wait moves the time the next steps are due at; a shot or a sound is refused; comments and empty
-// lines are nothing; every other command is a step. Returns the time the next one is due.
-std::int64_t takeCommand(const Command& command, std::uint64_t line, std::int64_t at,
-                         std::vector<Replay::Step>& steps) {
+// What reading the recording has found so far: the game time its waits reach, and its last
+// two commands that are not waits, for the ending.
+struct Reading {
+    std::int64_t at = 0;
+    bool lastEndsGame = false;
+    bool lastIsDump = false;
+    bool beforeLastIsDump = false;
+    std::uint64_t lastLine = 0;
+
+    // A whole recording ends with its dump and the command that ended the game: watching
+    // stops at the dump, and the game stays open. The line of that command, or 0.
+    std::uint64_t endingLine() const { return lastEndsGame && beforeLastIsDump ? lastLine : 0; }
+};
+
+// A wait moves the game time; a shot or a sound is refused; comments and empty lines are
+// nothing.
+void takeCommand(const Command& command, std::uint64_t line, Reading& reading) {
     if (!command.definition) {
-        return at;
+        return;
     }
     if (command.is("wait")) {
-        return waitedUntil(at, command);
+        reading.at = waitedUntil(reading.at, command);
+        return;
     }
     if (command.is("shot")) {
         throw ScriptError("a recording takes no shot");
@@ -84,52 +102,48 @@ std::int64_t takeCommand(const Command& command, std::uint64_t line, std::int64_
     if (command.is("sound")) {
         throw ScriptError("a recording takes no sound");
     }
-    steps.push_back({at, command, line});
-    return at;
+    reading.beforeLastIsDump = reading.lastIsDump;
+    reading.lastIsDump = command.is("dump");
+    reading.lastEndsGame = endsGame(command);
+    reading.lastLine = line;
 }
 
-void readEveryLine(ScriptSource& source, std::vector<Replay::Step>& steps) {
-    std::int64_t at = 0;
+void readEveryLine(ScriptSource& source, Reading& reading) {
     std::string line;
     while (source.nextLine(line)) {
         if (source.lineNumber() == 1) {
             checkRecordingMark(line);
         }
-        at = takeCommand(readCommand(line), source.lineNumber(), at, steps);
+        takeCommand(readCommand(line), source.lineNumber(), reading);
     }
     if (source.lineNumber() == 0) {
         throw ScriptError("not a recording of drovana");
     }
 }
 
-// The steps of the whole recording, or why it is refused: a fault in reading belongs to the
-// line not yet given, and an empty file is refused at its first line.
-std::optional<Refusal> readSteps(ScriptSource& source, std::vector<Replay::Step>& steps) {
+// The whole recording read and checked line by line as it comes, or why it is refused: a
+// fault in reading belongs to the line not yet given, and an empty file is refused at its
+// first line. Nothing when the reading was stopped.
+std::optional<Refusal> readRecording(ScriptSource& source, Reading& reading) {
     try {
-        readEveryLine(source, steps);
+        readEveryLine(source, reading);
     } catch (const ScriptError& error) {
         return Refusal{std::max<std::uint64_t>(source.lineNumber(), 1), error.what()};
     } catch (const ReadError& error) {
         return Refusal{source.lineNumber() + 1, std::string("cannot read it: ") + error.what()};
     } catch (const LineTooLong& error) {
         return Refusal{source.lineNumber() + 1, error.what()};
+    } catch (const ScriptTooLarge& error) {
+        return Refusal{source.lineNumber() + 1, std::string("the recording is ") + error.what() +
+                                                    ", the most a replay reads"};
     }
     return std::nullopt;
 }
 
-// A whole recording ends with its dump and the command that ended the game: watching stops
-// at the dump, and the game stays open.
-void leaveOutTheEnding(std::vector<Replay::Step>& steps) {
-    const std::size_t count = steps.size();
-    if (count >= 2 && endsGame(steps[count - 1].command) && steps[count - 2].command.is("dump")) {
-        steps.pop_back();
-    }
-}
-
 } // namespace
 
-Replay::Replay(std::string path, std::vector<Step> steps)
-    : path_(std::move(path)), steps_(std::move(steps)) {}
+Replay::Replay(std::string path, std::string text, std::uint64_t endingLine)
+    : path_(std::move(path)), text_(std::move(text)), endingLine_(endingLine) {}
 
 Replay::~Replay() {
     if (application_) {
@@ -137,21 +151,27 @@ Replay::~Replay() {
     }
 }
 
-std::unique_ptr<Replay> Replay::load(const std::string& path, std::string& why) {
+std::unique_ptr<Replay> Replay::load(const std::string& path, std::string& why, int stopFd) {
     const int fd = openRecording(path, why);
     if (fd < 0) {
         return nullptr;
     }
     const OpenFile file(fd);
     ScriptSource source(file.fd());
-    std::vector<Step> steps;
-    if (const auto refusal = readSteps(source, steps)) {
-        why = core::programMessage(path + " line " + std::to_string(refusal->line) + ": " +
-                                   refusal->what);
+    source.keepText(MaxFileBytes);
+    source.stopWhenReadable(stopFd);
+    Reading reading;
+    try {
+        if (const auto refusal = readRecording(source, reading)) {
+            why = core::programMessage(shownInMessage(path) + " line " +
+                                       std::to_string(refusal->line) + ": " + refusal->what);
+            return nullptr;
+        }
+    } catch (const ReadingStopped&) {
+        why.clear();
         return nullptr;
     }
-    leaveOutTheEnding(steps);
-    return std::unique_ptr<Replay>(new Replay(path, std::move(steps)));
+    return std::unique_ptr<Replay>(new Replay(path, source.takeText(), reading.endingLine()));
 }
 
 void Replay::start(ui::Application& application, game::GameWindow& game, std::ostream& out,
@@ -165,44 +185,76 @@ void Replay::start(ui::Application& application, game::GameWindow& game, std::os
     playNext();
 }
 
-void Replay::playNext() {
-    if (next_ >= steps_.size()) {
-        finish();
-        return;
+// Reads on to the next command to carry out, the waits before it moving the time it is due
+// at; false at the recording's end or its ending.
+bool Replay::readNextStep() {
+    std::string line;
+    while (lines_.nextLine(line)) {
+        if (lines_.lineNumber() == endingLine_) {
+            return false;
+        }
+        Command command = readCommand(line);
+        if (!command.definition) {
+            continue;
+        }
+        if (command.is("wait")) {
+            stepMs_ += command.ms;
+        } else {
+            step_ = std::move(command);
+            stepLine_ = lines_.lineNumber();
+            return true;
+        }
     }
+    return false;
+}
+
+// The next command, at its game time, after the ticks due by then.
+void Replay::playNext() {
     try {
-        application_->scheduler().wakeAt(steps_[next_].atMs, [this] { playDueSteps(); });
-    } catch (const std::invalid_argument& error) { // a time the game has passed already
-        stop(steps_[next_].line, error.what());
+        if (!readNextStep()) {
+            finish();
+            return;
+        }
+        application_->scheduler().wakeAt(stepMs_, [this] { playDueSteps(); });
+    } catch (const std::exception& error) { // a time the game has passed already
+        stop(stepLine_, error.what());
     }
 }
 
-// Every step due at this moment, in the recording's order, after the ticks due by then.
+// The commands due at this moment, in the recording's order, after the ticks due by then;
+// after a run of them the event loop has its turn, and the rest follow before any later tick.
 void Replay::playDueSteps() {
-    const std::int64_t at = steps_[next_].atMs;
-    std::uint64_t line = steps_[next_].line;
+    const std::int64_t moment = stepMs_;
+    const auto runEnds = std::chrono::steady_clock::now() + RunOfSteps;
     try {
-        application_->scheduler().stampInputAt(at);
-        while (next_ < steps_.size() && steps_[next_].atMs == at && !application_->ended()) {
-            const Step& step = steps_[next_++];
-            line = step.line;
+        application_->scheduler().stampInputAt(moment);
+        do {
             playing_ = true;
-            runner_->carryOut(step.command);
+            runner_->carryOut(step_);
             playing_ = false;
+            if (application_->ended()) {
+                return;
+            }
+            if (!readNextStep()) {
+                finish();
+                return;
+            }
+        } while (stepMs_ == moment && std::chrono::steady_clock::now() < runEnds);
+        if (stepMs_ == moment) {
+            application_->scheduler().wakeAfterEvents([this] { playDueSteps(); });
+        } else {
+            application_->scheduler().wakeAt(stepMs_, [this] { playDueSteps(); });
         }
     } catch (const std::exception& error) {
         playing_ = false;
-        stop(line, error.what());
-        return;
-    }
-    if (!application_->ended()) {
-        playNext();
+        stop(stepLine_, error.what());
     }
 }
 
 // A line the game cannot carry out: said on the errors, and the playing ends there.
 void Replay::stop(std::uint64_t line, const std::string& what) {
-    *errors_ << core::programMessage(path_ + " line " + std::to_string(line) + ": " + what)
+    *errors_ << core::programMessage(shownInMessage(path_) + " line " + std::to_string(line) +
+                                     ": " + what)
              << std::endl;
     finish();
 }

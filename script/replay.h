@@ -5,9 +5,15 @@
 // keyboard shortcuts (Ctrl+Q) and the game window's close box, which end the program. At the
 // recording's end, before the command that ended it, the game stops on its last frame and
 // stays open.
+//
+// The file is read once, whole, into memory (a FIFO is read as it comes), checked there,
+// and played from there: the replay holds its text and nothing more per line. Inputs due at
+// one moment are played in runs of a few milliseconds, between which the event loop handles
+// what waits (a termination signal, a repaint) before any later tick.
 #pragma once
 
 #include "script/script.h"
+#include "script/script_source.h"
 
 #include "ui/input_watcher.h"
 
@@ -15,7 +21,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace game {
 class GameWindow;
@@ -28,28 +33,34 @@ namespace script {
 
 class Replay final : public ui::InputWatcher {
   public:
+    // No game is played longer: a recording whose waits pass it is refused, so that the
+    // check before the window (which delivers every tick of the recording) stays short.
+    static constexpr std::int64_t MaxGameMs = 24LL * 60 * 60 * 1000;
+    // Far above the recording of a day's play; the file is held in memory whole.
+    static constexpr std::size_t MaxFileBytes = std::size_t(1) << 30;
+
     // The recording at `path`, read whole and checked; null, with the one line to print in
     // `why` ("drovana: FILE line N: WHAT"), when it is not a recording or the script tool
     // would refuse a line of it. A recording takes no `shot`, so watching one writes no file.
-    static std::unique_ptr<Replay> load(const std::string& path, std::string& why);
+    // Waiting for the file (a FIFO) ends once `stopFd` is readable (the termination
+    // signals' descriptor; -1 for none): null then, with `why` empty.
+    static std::unique_ptr<Replay> load(const std::string& path, std::string& why, int stopFd = -1);
     ~Replay() override;
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
+
+    // The recording's text, as read, and the name it was read by.
+    const std::string& text() const { return text_; }
+    const std::string& path() const { return path_; }
 
     // Plays it in the game, from game time 0; `dump` prints the state block to `out`, and
     // a line the game cannot carry out is reported on `errors`, and ends the playing.
     void start(ui::Application& application, game::GameWindow& game, std::ostream& out,
                std::ostream& errors);
 
-    // A command of the recording at the game time it is due.
-    struct Step {
-        std::int64_t atMs;
-        Command command;
-        std::uint64_t line;
-    };
-
   private:
-    Replay(std::string path, std::vector<Step> steps);
+    Replay(std::string path, std::string text, std::uint64_t endingLine);
+    bool readNextStep();
     void playNext();
     void playDueSteps();
     void stop(std::uint64_t line, const std::string& what);
@@ -63,9 +74,13 @@ class Replay final : public ui::InputWatcher {
     void inputHandled() override {}
     void programEnding() override {}
 
-    std::string path_;
-    std::vector<Step> steps_; // the recording's end, if it has one, left out
-    std::size_t next_ = 0;
+    const std::string path_;
+    const std::string text_;
+    const std::uint64_t endingLine_; // the command that ended the game, left out; 0: none
+    ScriptSource lines_{text_};      // where the playing has read to
+    Command step_;                   // the next command to carry out, due at stepMs_
+    std::int64_t stepMs_ = 0;
+    std::uint64_t stepLine_ = 0;
     bool playing_ = false; // a step is being carried out
     ui::Application* application_ = nullptr;
     game::GameWindow* game_ = nullptr;

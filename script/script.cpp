@@ -98,6 +98,46 @@ Command clickCommand(std::string_view argument) {
     return commandOf(name);
 }
 
+// A text written as the state block writes one: in double quotes, with \" and \\ standing
+// for a double quote and a backslash. Any other backslash is an error, and so is anything
+// after the closing quote, which is the first double quote not escaped.
+std::string unquotedText(std::string_view quoted) {
+    std::string text;
+    for (std::size_t i = 1; i < quoted.size(); ++i) {
+        char c = quoted[i];
+        if (c == '"') {
+            const std::string_view after = quoted.substr(i + 1);
+            if (!after.empty()) {
+                throw ScriptError("nothing may follow the closing quote of a text, not " +
+                                  quotedForMessage(after) +
+                                  " (a double quote inside the text is written \\\")");
+            }
+            return text;
+        }
+        if (c == '\\') {
+            const char next = i + 1 < quoted.size() ? quoted[i + 1] : '\0';
+            if (next != '"' && next != '\\') {
+                throw ScriptError("in a text in quotes a backslash comes before \\\" or \\\\ "
+                                  "only, not " +
+                                  quotedForMessage(quoted.substr(i, 2)));
+            }
+            c = quoted[++i];
+        }
+        text += c;
+    }
+    throw ScriptError("the text in quotes has no closing quote");
+}
+
+// The rest of the line as it stands, or, when it begins with a double quote, the text in
+// those quotes, so that blanks at either end survive.
+Command textCommand(std::string_view argument) {
+    Command command = textBoxCommand(argument);
+    if (command.text.starts_with('"')) {
+        command.text = unquotedText(command.text);
+    }
+    return command;
+}
+
 Command closeCommand(std::string_view argument) {
     const std::string_view name = onlyWord(argument, "close", "a window");
     namedWindow(name);
@@ -151,7 +191,7 @@ const CommandDefinition* Runner::definitionOf(std::string_view word) {
     static constexpr CommandDefinition Commands[] = {
         {"key", keyCommand, &Runner::key},       {"menu", menuCommand, &Runner::menu},
         {"wait", waitCommand, &Runner::wait},    {"click", clickCommand, &Runner::click},
-        {"type", textBoxCommand, &Runner::type}, {"text", textBoxCommand, &Runner::text},
+        {"type", textBoxCommand, &Runner::type}, {"text", textCommand, &Runner::text},
         {"close", closeCommand, &Runner::close}, {"dump", dumpCommand, &Runner::dump},
         {"shot", shotCommand, &Runner::shot},    {"sound", soundCommand, &Runner::sound},
     };
@@ -169,6 +209,15 @@ bool Command::is(std::string_view word) const {
         throw std::logic_error("no command is written " + std::string(word));
     }
     return definition == asked;
+}
+
+std::string textLine(std::string_view control, std::string_view text) {
+    const std::string line = "text " + std::string(control);
+    if (text.empty()) {
+        return line;
+    }
+    const bool keptAsItStands = !text.starts_with('"') && trimSpacesTabsReturns(text) == text;
+    return line + " " + (keptAsItStands ? std::string(text) : textInDumpQuotes(std::string(text)));
 }
 
 Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)

@@ -54,6 +54,11 @@ struct Command {
 // or a menu item reads a caption, is the game's to say when the command is carried out.
 Command readCommand(std::string_view line);
 
+// The `text` line that puts `text` into the text box `control` (WINDOW.CONTROL): the text as
+// it stands where the line keeps it, in quotes where blanks at either end or a double quote
+// at its start would be lost or misread. No line holds a line break.
+std::string textLine(std::string_view control, std::string_view text);
+
 class Runner {
   public:
     Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);

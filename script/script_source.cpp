@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -24,10 +25,15 @@ void skipByteOrderMark(std::string& firstLine) {
     }
 }
 
+[[noreturn]] void refuseLongLine() {
+    throw LineTooLong("the line is longer than " + std::to_string(ScriptSource::MaxLineBytes) +
+                      " bytes, the most a script line may have");
+}
+
 } // namespace
 
 int openScriptFile(const char* path, std::string& why) {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         why = std::strerror(errno);
         return -1;
@@ -41,26 +47,58 @@ int openScriptFile(const char* path, std::string& why) {
     return fd;
 }
 
+void ScriptSource::keepText(std::size_t maxBytes) {
+    keeping_ = true;
+    maxKeptBytes_ = maxBytes;
+    struct stat status {};
+    if (!inMemory_ && fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) &&
+        std::size_t(status.st_size) <= maxBytes) {
+        buffer_.reserve(std::size_t(status.st_size)); // grown once, not doubled
+    }
+}
+
+// Waits until the descriptor has data or its end (a pipe or FIFO whose writer has not come
+// yet, or has nothing yet, waits here rather than reading as ended or failing with EAGAIN),
+// or the stopping descriptor is readable.
+void ScriptSource::awaitData() {
+    pollfd waiting[2] = {{fd_, POLLIN, 0}, {stopFd_, POLLIN, 0}};
+    const nfds_t count = stopFd_ >= 0 ? 2 : 1;
+    while (poll(waiting, count, -1) < 0) {
+        if (errno != EINTR && errno != EAGAIN) {
+            throw ReadError(std::strerror(errno));
+        }
+    }
+    if (count == 2 && waiting[1].revents != 0) {
+        throw ReadingStopped("the reading was stopped");
+    }
+}
+
 // Reads one more chunk into the buffer; false at the end of the script. Called only while
 // the buffer from start_ holds no newline, so all of it belongs to the line being read.
 bool ScriptSource::fill() {
+    if (inMemory_) {
+        return false;
+    }
     const std::size_t pending = buffer_.size() - start_;
     if (pending > MaxLineBytes) {
-        throw LineTooLong("the line is longer than " + std::to_string(MaxLineBytes) +
-                          " bytes, the most a script line may have");
+        refuseLongLine();
     }
     std::array<char, ChunkBytes> chunk;
     const std::size_t wanted = std::min(chunk.size(), MaxLineBytes + 1 - pending);
     for (;;) {
+        awaitData();
         const ssize_t got = read(fd_, chunk.data(), wanted);
         if (got > 0) {
+            if (keeping_ && buffer_.size() + std::size_t(got) > maxKeptBytes_) {
+                throw ScriptTooLarge("larger than " + std::to_string(maxKeptBytes_) + " bytes");
+            }
             buffer_.append(chunk.data(), std::size_t(got));
             return true;
         }
         if (got == 0) {
             return false;
         }
-        if (errno != EINTR) {
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
             throw ReadError(std::strerror(errno));
         }
     }
@@ -71,10 +109,10 @@ bool ScriptSource::nextLine(std::string& line) {
         return false;
     }
     const std::size_t newline = findNewline();
-    if (ended_ && start_ == buffer_.size()) {
+    if (ended_ && start_ == data().size()) {
         return false;
     }
-    takeLine(newline == std::string::npos ? buffer_.size() : newline, line);
+    takeLine(newline == std::string::npos ? data().size() : newline, line);
     if (++lineNumber_ == 1) {
         skipByteOrderMark(line);
     }
@@ -86,23 +124,30 @@ bool ScriptSource::nextLine(std::string& line) {
 // line is read in linear time.
 std::size_t ScriptSource::findNewline() {
     std::size_t searched = start_;
-    std::size_t newline = buffer_.find('\n', searched);
+    std::size_t newline = data().find('\n', searched);
     while (newline == std::string::npos) {
-        searched = buffer_.size();
+        searched = data().size();
         if (!fill()) {
             ended_ = true;
             return std::string::npos;
         }
-        newline = buffer_.find('\n', searched);
+        newline = data().find('\n', searched);
     }
     return newline;
 }
 
-// The line from start_ to `end`, its newline passed. The buffer is emptied once read whole,
-// and its read part dropped once it passes a chunk, so it never grows with the script.
+// The line from start_ to `end`, its newline passed. Unless the text is kept, the buffer
+// is emptied once read whole, and its read part dropped once it passes a chunk, so it never
+// grows with the script.
 void ScriptSource::takeLine(std::size_t end, std::string& line) {
-    line.assign(buffer_, start_, end - start_);
+    if (end - start_ > MaxLineBytes) {
+        refuseLongLine(); // a text in memory holds it whole
+    }
+    line.assign(data().substr(start_, end - start_));
     start_ = end + 1;
+    if (inMemory_ || keeping_) {
+        return;
+    }
     if (start_ >= buffer_.size()) {
         buffer_.clear();
         start_ = 0;

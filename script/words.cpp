@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "script/words.h"
 
+#include "ui/characters.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -15,81 +17,84 @@ char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-// Where to cut a text at most `limit` bytes long without splitting a UTF-8 character.
-std::size_t cutPoint(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) {
-        return text.size();
-    }
-    std::size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return cut;
-}
+// One piece of a text: a well-formed UTF-8 character of `length` bytes, or, with
+// `length` 1 and `valid` false, a byte that is not part of one.
+struct Piece {
+    char32_t c;
+    std::size_t length;
+    bool valid;
+};
 
-void appendEscaped(std::string& out, char c) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-        out += '\\';
-        out += c;
-    } else if (c == '\0') {
-        out += "\\0";
-    } else if (c == '\t') {
-        out += "\\t";
-    } else if (byte < 0x20 || byte == 0x7F) {
-        out += "\\x";
-        out += Hex[byte >> 4];
-        out += Hex[byte & 0xF];
-    } else {
-        out += c;
+// The piece the text begins with. Well-formed as UTF-8 defines it: no overlong form, no
+// surrogate, nothing past U+10FFFF.
+Piece leadingPiece(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return {lead, 1, true};
     }
-}
-
-// Characters a terminal draws as nothing or that turn the text around it: C1 controls, the
-// soft hyphen, zero-width spaces and joiners, direction marks, embeddings, overrides and
-// isolates, line and paragraph separators, the byte-order mark, interlinear annotations
-// and tags. In a message they would make a wrong word look right.
-bool isInvisible(char32_t c) {
-    struct Range {
-        char32_t first, last;
-    };
-    static constexpr Range Ranges[] = {
-        {0x0080, 0x009F}, {0x00AD, 0x00AD},   {0x061C, 0x061C},   {0x180E, 0x180E},
-        {0x200B, 0x200F}, {0x2028, 0x202E},   {0x2060, 0x206F},   {0xFEFF, 0xFEFF},
-        {0xFFF9, 0xFFFB}, {0x1D173, 0x1D17A}, {0xE0000, 0xE007F},
-    };
-    for (const Range& range : Ranges) {
-        if (c >= range.first && c <= range.last) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The UTF-8 character that begins the text, and its length in bytes; length 0 when the
-// text does not begin with a well-formed multi-byte character.
-std::pair<char32_t, std::size_t> leadingCharacter(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
     if (length == 0 || text.size() < length) {
-        return {0, 0};
+        return {lead, 1, false};
     }
     char32_t c = lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            return {0, 0};
+        if ((byte(i) & 0xC0) != 0x80) {
+            return {lead, 1, false};
         }
-        c = (c << 6) | (next & 0x3F);
+        c = (c << 6) | (byte(i) & 0x3F);
     }
-    return {c, length};
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return {lead, 1, false};
+    }
+    return {c, length, true};
 }
 
-void appendCodePoint(std::string& out, char32_t c) {
+void appendHex(std::string& out, const char* prefix, char32_t value) {
     char digits[16];
-    std::snprintf(digits, sizeof digits, "\\u{%x}", unsigned(c));
+    std::snprintf(digits, sizeof digits, "%s{%X}", prefix, unsigned(value));
     out += digits;
+}
+
+// A piece as a message shows it: quotes and backslashes escaped, a NUL and a tab by their
+// names, a character a reader could not tell from a blank or from nothing as \u{...}, a
+// byte that is not UTF-8 as \x{...}; everything else as it is.
+void appendShown(std::string& out, std::string_view text, const Piece& piece) {
+    if (!piece.valid) {
+        appendHex(out, "\\x", piece.c);
+    } else if (piece.c == '"' || piece.c == '\\') {
+        out += '\\';
+        out += char(piece.c);
+    } else if (piece.c == 0) {
+        out += "\\0";
+    } else if (piece.c == '\t') {
+        out += "\\t";
+    } else if (ui::looksBlankOrEmpty(piece.c)) {
+        appendHex(out, "\\u", piece.c);
+    } else {
+        out += text.substr(0, piece.length);
+    }
+}
+
+// The text as a message shows it, at most `limit` bytes of it; sets `shownBytes` to how
+// many were shown, whole characters only.
+std::string shown(std::string_view text, std::size_t limit, std::size_t& shownBytes) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const Piece piece = leadingPiece(text.substr(i));
+        if (i + piece.length > limit) {
+            break;
+        }
+        appendShown(out, text.substr(i), piece);
+        i += piece.length;
+    }
+    shownBytes = i;
+    return out;
 }
 
 } // namespace
@@ -136,24 +141,17 @@ bool parseWhole(std::string_view text, long long& value) {
 }
 
 std::string quotedForMessage(std::string_view text) {
-    const std::size_t cut = cutPoint(text, QuotedBytes);
-    std::string out = "\"";
-    const std::string_view shown = text.substr(0, cut);
-    for (std::size_t i = 0; i < shown.size();) {
-        const auto [c, length] = leadingCharacter(shown.substr(i));
-        if (length > 0 && isInvisible(c)) {
-            appendCodePoint(out, c);
-            i += length;
-        } else {
-            appendEscaped(out, shown[i]);
-            ++i;
-        }
-    }
-    out += '"';
-    if (cut < text.size()) {
+    std::size_t shownBytes = 0;
+    std::string out = "\"" + shown(text, QuotedBytes, shownBytes) + "\"";
+    if (shownBytes < text.size()) {
         out += "... (" + std::to_string(text.size()) + " bytes)";
     }
     return out;
+}
+
+std::string shownInMessage(std::string_view text) {
+    std::size_t shownBytes = 0;
+    return shown(text, text.size(), shownBytes);
 }
 
 } // namespace script

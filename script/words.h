@@ -25,10 +25,15 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // A decimal whole number with nothing else around it.
 bool parseWhole(std::string_view text, long long& value);
 
-// The text in double quotes for an error message: at most a bounded part of it, with
-// quotes, backslashes and control bytes (a NUL included) written as escapes, and characters
-// that show as nothing or turn the text around (a byte-order mark, direction overrides)
-// written as \u{...}.
+// The text in double quotes for an error message: at most a bounded part of it, whole
+// characters, with quotes and backslashes escaped, a NUL and a tab written \0 and \t,
+// every character a reader could not tell from a blank or from nothing (a control, a
+// no-break space, a zero-width joiner, a direction override, a Hangul filler: see
+// ui::looksBlankOrEmpty) written \u{A0}, and every byte that is not UTF-8 written \x{9B}.
 std::string quotedForMessage(std::string_view text);
+
+// The whole text escaped as quotedForMessage escapes it, without quotes: a file name in a
+// message.
+std::string shownInMessage(std::string_view text);
 
 } // namespace script

@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <limits>
-
 namespace ui {
 
 namespace detail {
@@ -69,12 +67,12 @@ class ButtonHandle : public QObject {
     QAbstractButton& button_;
 };
 
-// A one-line text box that takes whatever is typed or pasted, without a limit on its length.
+// A one-line text box that takes whatever is typed or pasted, up to TextBox::MaxLength.
 class TextBoxWidget : public QLineEdit {
   public:
     TextBoxWidget(QWidget* surface, const Box& box) : QLineEdit(surface) {
         setGeometry(pixelRect(box));
-        setMaxLength(std::numeric_limits<int>::max());
+        setMaxLength(TextBox::MaxLength);
         // Its sunken frame as the standard scheme draws it, on every desktop.
         drawInStandardScheme(*this);
     }

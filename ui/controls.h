@@ -179,6 +179,11 @@ class PushButton {
 // A one-line text box without a limit on the length of its text.
 class TextBox {
   public:
+    // The longest text a text box holds, in UTF-16 units: the toolkit's own bound for a
+    // one-line box, far beyond any use, so that every edit is written whole on one line of
+    // a recording.
+    static constexpr int MaxLength = 32767;
+
     std::string text() const;
     // Enters text at the end of what the box holds, in one go, as a paste does.
     void typeText(const std::string& text);

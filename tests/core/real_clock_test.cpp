@@ -321,6 +321,27 @@ void RealClockTest::replayWakeUps_data() {
            })
         << "in@40 A@115 A@190 A@265 A@340 A@415 A@490 |";
 
+    // The wake-up that asked to run after events ends there, the game time held at its
+    // moment and the clock armed at it, already past; at the clock's next wake-up it runs
+    // before the ticks that fell due meanwhile.
+    QTest::newRow("a replayed input held for the event loop runs before later ticks")
+        << QList<int>{50} << Scenario([](tests::HandClock& clock, Timers& t) {
+               t.timer('A').setEnabled(true);
+               t.scheduler().wakeAt(60, [&t] {
+                   t.note("first");
+                   t.scheduler().wakeAfterEvents([&t] {
+                       QCOMPARE(t.scheduler().stampInputAt(60), 60);
+                       t.note("held");
+                   });
+               });
+               wakeLate(clock, t, 0);        // A@50
+               wakeLate(clock, t, 100 * Ms); // the clock reads 160 ms
+               QCOMPARE(t.scheduler().nowMs(), 60);
+               QCOMPARE(clock.armedNs(), 60 * Ms);
+               wakeLate(clock, t, 100 * Ms);
+           })
+        << "A@50 | first@60 | held@60 A@100 A@150 |";
+
     QTest::newRow("stop: no replayed input runs any more")
         << QList<int>{} << Scenario([](tests::HandClock& clock, Timers& t) {
                t.scheduler().wakeAt(20, [&t] { t.note("never"); });

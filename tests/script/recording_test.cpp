@@ -10,6 +10,7 @@
 #include "script/recorder.h"
 #include "script/recording_file.h"
 #include "script/replay.h"
+#include "script/state_dump.h"
 #include "ui/automation.h"
 
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sstream>
 
 using tests::GameFixture;
 
@@ -96,7 +98,9 @@ class RecordingTest : public QObject {
     void keysAreWrittenAsTheToolReadsThem();
     void everyKeyReadsBack();
     void eachInputIsItsLine();
-    void textALineCannotHold();
+    void textsReplayExactly_data();
+    void textsReplayExactly();
+    void lineBreakIsNoted();
     void endings_data();
     void endings();
     void replayedByTheToolToTheRecordedState();
@@ -104,6 +108,7 @@ class RecordingTest : public QObject {
     void fileReplacedWhole();
     void unwritableFiles_data();
     void unwritableFiles();
+    void manyInputsAtOneMomentPlayInRuns();
     void refusedReplays_data();
     void refusedReplays();
 };
@@ -201,21 +206,71 @@ void RecordingTest::eachInputIsItsLine() {
                                   }));
 }
 
-// A text that ends in a blank cannot be written whole on a script line, whose blanks at the
-// end are dropped: the recording says so where it happens.
-void RecordingTest::textALineCannotHold() {
+void RecordingTest::textsReplayExactly_data() {
+    QTest::addColumn<QString>("text"); // what the player leaves in the difficulty box
+    QTest::addColumn<QString>("line"); // the line written for it; empty: not checked
+    const QString box = "text frmSpeed.txtSpeed";
+    QTest::newRow("plain") << "42" << box + " 42";
+    QTest::newRow("empty") << "" << box;
+    QTest::newRow("blank at the end") << "3 " << box + " \"3 \"";
+    QTest::newRow("one blank") << " " << box + " \" \"";
+    QTest::newRow("blank at the start") << " 4 a" << box + " \" 4 a\"";
+    QTest::newRow("tabs") << "\t3\t" << box + " \"\t3\t\"";
+    QTest::newRow("carriage return at the end") << "3\r" << box + " \"3\r\"";
+    QTest::newRow("a double quote") << "\"" << box + " \"\\\"\"";
+    QTest::newRow("two double quotes") << "\"\"" << box + " \"\\\"\\\"\"";
+    QTest::newRow("looks quoted") << "\"3 \"" << box + " \"\\\"3 \\\"\"";
+    QTest::newRow("quote inside") << "a\"b" << box + " a\"b";
+    QTest::newRow("backslash") << "a\\b" << box + " a\\b";
+    QTest::newRow("backslash and quote, quoted") << " \\\"" << box + " \" \\\\\\\"\"";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("ẞ日本😀\u00A0") << "";
+    QTest::newRow("a NUL") << QString("a") + QChar(0) + "b"
+                           << "";
+    QTest::newRow("longest ASCII") << QString(ui::TextBox::MaxLength - 1, 'x') + ' ' << "";
+    QTest::newRow("longest quotes") << QString(ui::TextBox::MaxLength, '"') << "";
+    QTest::newRow("longest three-byte") << QString(ui::TextBox::MaxLength, QChar(0x65E5)) << "";
+    // Past the box's bound the box keeps its first MaxLength units, and those are written.
+    QTest::newRow("past the bound") << QString(ui::TextBox::MaxLength + 1000, 'y') << "";
+}
+
+// Whatever the player leaves in the box, the recording holds it on one line the script
+// tool reads, and the tool's replay ends with that very text in the box.
+void RecordingTest::textsReplayExactly() {
+    QFETCH(QString, text);
+    QFETCH(QString, line);
     RecordedGame recorded;
     recorded.item("Difficulty").choose();
     recorded.fixture().settle();
-    auto& speed = const_cast<ui::Window&>(recorded.game().frmSpeed()->built()->frmSpeed);
-    ui::pressKey(speed, {.keyCode = '3'});
-    ui::pressKey(speed, {.keyCode = ' '});
+    auto& box = const_cast<ui::TextBox&>(recorded.game().frmSpeed()->built()->txtSpeed);
+    box.replaceText(text.toStdString());
+    const std::string held = text.left(ui::TextBox::MaxLength).toStdString();
+    QCOMPARE(box.text(), held);
+    recorded.game().frmMain.pressCloseBox();
+    const QStringList commands = recorded.commands();
+    if (!line.isEmpty()) {
+        QCOMPARE(commands.at(commands.size() - 3), line); // before the dump and the close
+    }
+    QVERIFY(!recorded.text().contains("# The next line cannot hold"));
+    const tests::ScriptRun run(recorded.text());
+    QVERIFY2(run.ok(), qPrintable(run.error().left(300)));
+    QCOMPARE(run.value(0, "frmSpeed.txtSpeed.Text"),
+             QString::fromStdString(script::textInDumpQuotes(held)));
+    QCOMPARE(firstBlock(run.output()), recorded.recordedBlock());
+}
+
+// A line break, which a paste or a screen reader can put into the one-line box, is the one
+// thing no script line holds: the recording says so where it happens.
+void RecordingTest::lineBreakIsNoted() {
+    RecordedGame recorded;
+    recorded.item("Difficulty").choose();
+    recorded.fixture().settle();
+    auto& box = const_cast<ui::TextBox&>(recorded.game().frmSpeed()->built()->txtSpeed);
+    box.replaceText("a\nb ");
     const QStringList lines = recorded.lines();
-    QCOMPARE(lines.mid(lines.size() - 3),
-             QStringList({"text frmSpeed.txtSpeed 3",
-                          "# The next line cannot hold the box's whole text (blanks at its end, a "
-                          "line break or a NUL): its replay differs there.",
-                          "text frmSpeed.txtSpeed 3 "}));
+    QCOMPARE(lines.mid(lines.size() - 2),
+             QStringList({"# The next line cannot hold the line breaks of the box's text: its "
+                          "replay differs there.",
+                          "text frmSpeed.txtSpeed \"ab \""}));
 }
 
 void RecordingTest::endings_data() {
@@ -339,6 +394,35 @@ void RecordingTest::unwritableFiles() {
     QCOMPARE(QString::fromStdString(reason), why);
 }
 
+// Inputs due at one moment are played in runs of a few milliseconds, each run a wake-up of
+// the clock, so the event loop has its turn between them; the runs end where the tool ends.
+void RecordingTest::manyInputsAtOneMomentPlayInRuns() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("game.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Recording of drovana 1.0.0\nmenu 1 Bomb\n" +
+               QByteArray("menu About\nclose frmAbout\n").repeated(2000) + "dump\n");
+    file.close();
+    GameFixture f;
+    std::string why;
+    const std::unique_ptr<script::Replay> replay = script::Replay::load(path.toStdString(), why);
+    QVERIFY2(replay, why.c_str());
+    std::ostringstream out, errors;
+    replay->start(f.application(), f.game(), out, errors);
+    f.wait(0);
+    QVERIFY2(out.str().empty(), "the first run played every input due at that moment");
+    int runs = 1;
+    for (; out.str().empty() && runs < 1000000; ++runs) {
+        f.wait(0);
+    }
+    QCOMPARE(errors.str(), std::string());
+    const tests::ScriptRun run(QString::fromUtf8(replay->text()));
+    QVERIFY2(run.ok(), qPrintable(run.error()));
+    QCOMPARE(QString::fromStdString(out.str()), run.output());
+    QVERIFY(runs > 1);
+}
+
 void RecordingTest::refusedReplays_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
@@ -357,9 +441,15 @@ void RecordingTest::refusedReplays_data() {
                           << "line 2: a recording takes no shot";
     QTest::newRow("sound") << mark + "wait 10\nsound /tmp/x.wav\n"
                            << "line 3: a recording takes no sound";
-    QTest::newRow("past the clock's end")
-        << mark + "wait 9223372036000\nwait 855\n"
-        << "line 3: wait 855 goes past the clock's end at 9223372036854 ms";
+    // The check before the window delivers every tick: its cost is bounded by a day of play.
+    QTest::newRow("past a day of play")
+        << mark + "wait 86000000\nmenu 1 Bomb\nwait 400001\n"
+        << "line 4: wait 400001 takes the game past 86400000 ms (24 hours), longer than a "
+           "replay plays";
+    QTest::newRow("a wait the clock could never reach")
+        << mark + "wait 9223372036854\n"
+        << "line 2: wait 9223372036854 takes the game past 86400000 ms (24 hours), longer "
+           "than a replay plays";
 }
 
 // Refused whole, before anything plays, with the line and the tool's own words.

@@ -63,5 +63,39 @@ done <<<"$table"
 "$tool" "$work/dump.script" <&- >"$work/out" 2>/dev/null
 head -n1 "$work/out" | grep -qx 'time 0' || fail "input closed, a script file" "no dump printed"
 
+# A non-blocking pipe on standard input (as an event loop of the program that starts the tool
+# may leave it) is waited on: the script that comes after a pause is read and run, with
+# nothing on standard error.
+cat >"$work/slow_writer.py" <<'PY'
+import os, subprocess, sys, time
+read_end, write_end = os.pipe()
+os.set_blocking(read_end, False)
+tool = subprocess.Popen(sys.argv[1:], stdin=read_end, stdout=subprocess.PIPE,
+                        stderr=subprocess.PIPE)
+os.close(read_end)
+try:
+    time.sleep(0.5)
+    os.write(write_end, b"wait 20\n")
+    time.sleep(0.2)
+    os.write(write_end, b"dump\n")
+except BrokenPipeError:  # the tool gave up early: what it said is the failure
+    pass
+os.close(write_end)
+out, err = tool.communicate(timeout=60)
+sys.stdout.write(out.decode())
+sys.stderr.write(err.decode())
+sys.exit(tool.returncode)
+PY
+for argument in "" "-"; do
+    /usr/bin/python3 "$work/slow_writer.py" "$tool" $argument >"$work/out" 2>"$work/err"
+    got=$?
+    case="non-blocking standard input${argument:+ given as -}"
+    if [ "$got" -ne 0 ] || [ -s "$work/err" ]; then
+        fail "$case" "status $got; it said: $(cat "$work/err")"
+    elif ! head -n1 "$work/out" | grep -qx 'time 20'; then
+        fail "$case" "no dump at time 20 printed: $(head -n3 "$work/out")"
+    fi
+done
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the script tool reported every lost output and refused a closed standard input"
+echo "the script tool reported every lost output, refused a closed standard input and waited on a non-blocking one"

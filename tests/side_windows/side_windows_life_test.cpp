@@ -60,7 +60,7 @@ class SideWindowsLifeTest : public QObject {
     void difficultyOpensWithTextBoxFocusedAndTabReachesOk();
     void showingAgainKeepsTheBuiltWindow_data();
     void showingAgainKeepsTheBuiltWindow();
-    void aMegabytePastedIsKeptWhole();
+    void aMegabytePastedIsKeptToTheBound();
     void keysPressTheFocusedOk_data();
     void keysPressTheFocusedOk();
 
@@ -108,20 +108,23 @@ void SideWindowsLifeTest::difficultyOpensWithTextBoxFocusedAndTabReachesOk() {
     QVERIFY2(built.Command1.hasFocus(), "Tab moves from the text box to Ok");
 }
 
-// The box has no length limit (a line edit's own is 32767 characters); a megabyte pasted
-// stays whole, "Ok" takes it without changing the level, and the game goes on.
-void SideWindowsLifeTest::aMegabytePastedIsKeptWhole() {
+// The box holds as much as a one-line box of the toolkit does (every edit of it is written
+// whole on one line of a recording); a megabyte pasted keeps its first MaxLength
+// characters, typing at the bound adds nothing, "Ok" takes it without changing the level,
+// and the game goes on.
+void SideWindowsLifeTest::aMegabytePastedIsKeptToTheBound() {
     game().Speed.DifficultyLevel = 4;
     side_windows::DifficultyWindow& window = difficulty();
     const std::string megabyte(1 << 20, '7');
+    const std::size_t bound = ui::TextBox::MaxLength;
     window.built()->txtSpeed.typeText(megabyte);
     window.built()->txtSpeed.typeText("x");
-    QCOMPARE(window.built()->txtSpeed.text().size(), megabyte.size() + 1);
+    QCOMPARE(window.built()->txtSpeed.text(), megabyte.substr(0, bound));
     window.built()->Command1.click();
     QVERIFY(!window.visible());
     QCOMPARE(int(game().Speed.DifficultyLevel), 4);
     difficulty();
-    QCOMPARE(window.built()->txtSpeed.text().size(), megabyte.size() + 1);
+    QCOMPARE(window.built()->txtSpeed.text().size(), bound);
 }
 
 void SideWindowsLifeTest::showingAgainKeepsTheBuiltWindow_data() {

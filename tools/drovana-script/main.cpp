@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     std::string why;
     const int fd = arguments.script ? script::openScriptFile(arguments.script, why) : STDIN_FILENO;
     if (fd < 0) {
-        std::cerr << "drovana-script: cannot read " << arguments.script << ": " << why << '\n';
+        std::cerr << "drovana-script: cannot read " << script::shownInMessage(arguments.script)
+                  << ": " << why << '\n';
         return 2;
     }
     // What a closed standard output would have received is lost: every write to it fails.
