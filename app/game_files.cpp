@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "desktop/termination_signals.h"
 #include "script/headless_run.h"
+#include "script/words.h"
 
 #include <cstdio>
 #include <string>
@@ -40,7 +41,8 @@ bool openGameFiles(const desktop::GameOptions& options, std::string_view version
     if (!options.recordPath.empty() &&
         !(files.recording = script::RecordingFile::create(
               options.recordPath, script::Recorder::firstLine(version), why))) {
-        core::reportOnStandardError("cannot write " + options.recordPath + ": " + why);
+        core::reportOnStandardError("cannot write " + script::shownInMessage(options.recordPath) +
+                                    ": " + why);
         return false;
     }
     return true;
@@ -55,8 +57,8 @@ std::unique_ptr<script::Recorder> beginRecording(ui::Application& application,
         return nullptr;
     }
     if (!files.recording->begin(why)) {
-        std::fprintf(stderr, "drovana: cannot write %s: %s; the game goes on unrecorded\n",
-                     options.recordPath.c_str(), why.c_str());
+        core::reportOnStandardError("cannot write " + script::shownInMessage(options.recordPath) +
+                                    ": " + why + "; the game goes on unrecorded");
         files.recording.reset();
         return nullptr;
     }

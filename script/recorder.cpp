@@ -8,6 +8,7 @@
 #include "script/script.h"
 #include "script/script_source.h"
 #include "script/state_dump.h"
+#include "script/words.h"
 
 #include "game/game_window.h"
 #include "ui/application.h"
@@ -178,7 +179,7 @@ void Recorder::writeStateBlock(std::int64_t stampMs) {
 void Recorder::write(std::string_view line) {
     std::string why;
     if (file_ && !file_->writeLine(line, why)) {
-        core::reportOnStandardError("cannot write " + path_ + ": " + why +
+        core::reportOnStandardError("cannot write " + shownInMessage(path_) + ": " + why +
                                     "; the recording ends with the last input that fit, and "
                                     "replays to there");
         file_.reset();
