@@ -13,7 +13,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <variant>
 
 namespace script {
