@@ -16,7 +16,6 @@
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <variant>
 
 namespace script {

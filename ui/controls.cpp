@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls.h"
 
-#include "core/errors.h"
 #include "ui/accessibility.h"
 #include "ui/input.h"
 #include "ui/palette.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/menu.h"
 
-#include "core/errors.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/input.h"

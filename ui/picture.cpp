@@ -2,8 +2,8 @@
 #include "ui/picture.h"
 #include "ui/picture_cache.h"
 
+#include <QFile>
 #include <QImage>
-#include <QImageReader>
 
 #include <algorithm>
 #include <array>
@@ -45,6 +45,22 @@ consteval bool everyPictureInItsRow() {
 }
 static_assert(everyPictureInItsRow(), "the pictures' table needs one row per picture, in order");
 
+// The width and height in a PNG's header (bytes 16 to 23, big-endian); none for a file that
+// is not there. Read by hand: the toolkit's image readers look through every image format
+// plugin at their first use, which the first frame does not need to wait for.
+PictureSize readPngSize(const char* resource) {
+    QFile file(QString::fromLatin1(resource));
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(24) : QByteArray();
+    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n")) {
+        return {0, 0};
+    }
+    const auto bigEndian = [&head](int at) {
+        return int(quint8(head[at])) << 24 | int(quint8(head[at + 1])) << 16 |
+               int(quint8(head[at + 2])) << 8 | int(quint8(head[at + 3]));
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
+
 } // namespace
 
 // Read from the PNG's header once per run: its pixels are decoded only when it is drawn.
@@ -52,9 +68,7 @@ PictureSize pictureSize(Picture picture) {
     static std::array<PictureSize, PictureCount> sizes{};
     PictureSize& size = sizes.at(std::size_t(picture));
     if (size.width == 0) {
-        const QSize read =
-            QImageReader(QString::fromLatin1(Pictures.at(std::size_t(picture)).resource)).size();
-        size = {read.width(), read.height()};
+        size = readPngSize(Pictures.at(std::size_t(picture)).resource);
     }
     return size;
 }
