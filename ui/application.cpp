@@ -6,7 +6,6 @@
 #include "desktop/session_manager.h"
 #include "desktop/termination_signals.h"
 #include "desktop/toolkit_start.h"
-#include "ui/accessibility.h"
 #include "ui/input.h"
 #include "ui/observer.h"
 #include "ui/palette.h"
@@ -20,6 +19,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace ui {
 
@@ -136,7 +136,7 @@ class ObserverRelay final : public core::Scheduler::Watcher {
     const detail::RealClock& clock_;
 };
 
-// The program's name, icon and fonts, the screen reader's view of it, and its end left to
+// The program's name, icon and fonts, and its end left to
 // the game (no window's closing ends it by itself).
 void describeProgram() {
     QApplication::setApplicationName("Drovana");
@@ -145,7 +145,6 @@ void describeProgram() {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(detail::programIcon());
     detail::installFontSubstitutes();
-    detail::installAccessibility();
 }
 
 } // namespace
@@ -170,6 +169,8 @@ struct Application::Toolkit {
                                    QMessageBox::Ok);
         errorBox->setAttribute(Qt::WA_DeleteOnClose);
         errorBox->setModal(false);
+        // The keys stay with the game; a screen reader says the report as it appears.
+        errorBox->setAttribute(Qt::WA_ShowWithoutActivating);
         errorBox->show();
     }
 };
@@ -187,12 +188,27 @@ Application::Application(char* programName, Clock clock) {
     }
 }
 
+namespace {
+// Made on first use, as the hooks are added by static initializers of other files.
+std::vector<void (*)()>& startHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+} // namespace
+
+void Application::addStartHook(void (*hook)()) {
+    startHooks().push_back(hook);
+}
+
 void Application::startToolkit(char* programName) {
     {
         const desktop::ToolkitStartWatch watch(programName);
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     describeProgram();
+    for (void (*hook)() : startHooks()) {
+        hook();
+    }
     detail::currentCache = &toolkit_->pictures;
 }
 

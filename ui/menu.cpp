@@ -2,7 +2,7 @@
 #include "ui/menu.h"
 
 #include "core/errors.h"
-#include "ui/accessibility.h"
+#include "ui/described_widget.h"
 #include "ui/palette.h"
 #include "ui/input.h"
 #include "ui/standard_scheme_style.h"

@@ -18,6 +18,9 @@ MenuBarKeys::MenuBarKeys(QWidget& window, QMenuBar& bar)
 bool MenuBarKeys::eventFilter(QObject* receiver, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
+        if (auto* list = listOfBar(receiver)) {
+            return keyPressedInList(*list, static_cast<const QKeyEvent&>(*event));
+        }
         if (isOfWindow(receiver)) {
             keyPressed(static_cast<const QKeyEvent&>(*event));
         }
@@ -38,6 +41,42 @@ bool MenuBarKeys::eventFilter(QObject* receiver, QEvent* event) {
         break;
     }
     return false; // the control still gets every key, Alt and F10 included
+}
+
+QMenu* MenuBarKeys::listOfBar(QObject* receiver) const {
+    auto* list = qobject_cast<QMenu*>(receiver);
+    return list && list->parent() == &bar_ ? list : nullptr;
+}
+
+// Left and Right go to the neighbouring list, its first item highlighted, as F10 opens the
+// first; Escape closes the list, and the keys are back with the control that had them.
+// Qt's own way passes the keys through the menu bar, which takes the keyboard focus for a
+// moment and gives it back while the next list is open, so a screen reader would hear the
+// control focused then; and its Escape leaves the menu bar holding the keys.
+bool MenuBarKeys::keyPressedInList(QMenu& list, const QKeyEvent& key) {
+    if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) {
+        return false;
+    }
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        openNeighbourList(list, key.key() == Qt::Key_Right ? 1 : -1);
+        return true;
+    case Qt::Key_Escape:
+        list.close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MenuBarKeys::openNeighbourList(const QMenu& list, int step) {
+    const QList<QAction*> titles = bar_.actions();
+    const qsizetype here = titles.indexOf(list.menuAction());
+    if (here < 0) {
+        return;
+    }
+    openList(*titles.at((here + step + titles.size()) % titles.size()));
 }
 
 bool MenuBarKeys::isOfWindow(QObject* receiver) const {
@@ -69,9 +108,12 @@ void MenuBarKeys::openFirstList() {
     if (QApplication::activePopupWidget() || bar_.actions().isEmpty()) {
         return;
     }
-    QAction* first = bar_.actions().constFirst();
-    bar_.setActiveAction(first);
-    if (QMenu* list = first->menu(); list && !list->actions().isEmpty()) {
+    openList(*bar_.actions().constFirst());
+}
+
+void MenuBarKeys::openList(QAction& title) {
+    bar_.setActiveAction(&title);
+    if (QMenu* list = title.menu(); list && !list->actions().isEmpty()) {
         list->setActiveAction(list->actions().constFirst());
     }
 }

@@ -3,11 +3,12 @@
 # What a screen reader gets, read through the desktop's real accessibility bus (AT-SPI):
 # the game window is a frame and the side windows are dialogs; every menu item is named by
 # its caption and has a "click" action, which chooses it; the score label is named "Score",
-# its text is the score, empty at start, and it is a polite live region; a hit scored
-# through play (menu items chosen through their "click", keys typed through XTest) announces
-# the new score as a text change, and the text then reads the last score announced; "You
-# Lose" is an assertive live region whose showing reaches the bus when a bomb meets the
-# ship; the focused "Ok" of the about and difficulty windows is reported as focused.
+# its text is the score, empty at start; a hit scored through play (menu items chosen
+# through their "click", keys typed through XTest) announces the new score as a text change,
+# and the text then reads the last score announced, and the game window's notification
+# shows with "Score N" for each; "You Lose"'s showing reaches the bus when a bomb meets the
+# ship, and the notification shows with it; the focused "Ok" of the about and difficulty
+# windows is reported as focused.
 #
 #     dbus-run-session -- /usr/bin/python3 screen_reader.py PROGRAM
 #
@@ -149,16 +150,6 @@ CAPTIONS = ["Reset", "1 Bomb", "2 Bombs", "3 Bombs", "Pause", "Exit", "Difficult
             "Introduction", "About"]
 
 
-def attributes(node):
-    return dict(pair.split(":", 1) for pair in node.getAttributes())
-
-
-def require_live(node, politeness):
-    found = attributes(node)
-    require(found.get("live") == politeness and found.get("container-live") == politeness,
-            "%r is not a %s live region: its attributes are %r" % (node.name, politeness, found))
-
-
 def require_focused_ok(game, title):
     dialog = poll(REACT_S, lambda: next(
         (w for w in game.app if w is not None and w.name == title), None))
@@ -171,17 +162,25 @@ def require_focused_ok(game, title):
 def check(game):
     announced = []
     shown = []
+    notified = []
 
     def on_text_change(event):
         if event.source is not None and event.source.name == "Score":
             announced.append(event.any_data)
 
     def on_showing(event):
-        if event.source is not None and event.source.name == "You Lose":
+        if event.source is None:
+            return
+        if event.source.name == "You Lose":
             shown.append(event.detail1)
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
+            notified.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(on_text_change, "object:text-changed:insert")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    # As a screen reader does: the notification's new text then reaches the bus before it shows.
+    pyatspi.Registry.registerEventListener(lambda event: None,
+                                           "object:property-change:accessible-name")
 
     frame = game.app[0]
     require(frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "Drovana",
@@ -195,10 +194,8 @@ def check(game):
     text = score.queryText()
     require(text.getText(0, -1) == "", "the score reads %r at start, not nothing"
             % text.getText(0, -1))
-    require_live(score, "polite")
     lose = find(frame, named("You Lose", pyatspi.ROLE_LABEL))
     require(lose is not None, "the game window has no label named 'You Lose'")
-    require_live(lose, "assertive")
     items = [n.name for n in pyatspi.findAllDescendants(
         frame, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.childCount == 0)]
     require(items == CAPTIONS, "the menu items are %r, not %r" % (items, CAPTIONS))
@@ -219,6 +216,8 @@ def check(game):
             "the score reads %r but the last one announced is %r" % (now, announced[-1]))
     require(announced == [str(n) for n in range(1, len(announced) + 1)],
             "the scores announced are not 1, 2, ...: %r" % announced)
+    require(notified == ["Score " + n for n in announced],
+            "the notifications shown are %r for the scores %r" % (notified, announced))
 
     # The loss of the one_bomb_loss script: the ship six steps left meets the first bomb.
     game.choose("Reset")
@@ -228,6 +227,8 @@ def check(game):
     require(poll(REACT_S, lambda: 1 in shown), "no event told that 'You Lose' is showing")
     require(lose.getState().contains(pyatspi.STATE_SHOWING),
             "'You Lose' is not showing after the loss")
+    require(poll(REACT_S, lambda: "You Lose" in notified),
+            "no notification said 'You Lose': %r" % notified)
 
     # Each side window is a dialog, under the same application.
     for item, title in (("Introduction", "Introduction"), ("About", "About Drovana"),

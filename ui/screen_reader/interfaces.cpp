@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessibility.h"
+#include "ui/screen_reader/interfaces.h"
 
-#include "ui/accessibility_bus.h"
-#include "ui/accessible_leaf.h"
-#include "ui/menu_item_accessible.h"
 #include "ui/picture_box_widget.h"
 #include "ui/pixels.h"
+#include "ui/screen_reader/accessible_leaf.h"
+#include "ui/screen_reader/announcer.h"
+#include "ui/screen_reader/menu_item_accessible.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 
 #include <map>
@@ -29,7 +30,7 @@ QString qt(const std::string& text) {
 class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface {
   public:
     ElementAccessible(Surface* surface, Surface::Element element)
-        : surface_(surface), element_(element), told_(toldNow()) {}
+        : surface_(surface), element_(element) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TextInterface && asLabel()
@@ -73,36 +74,25 @@ class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface
 
     bool shows(const Label& label) const { return asLabel() == &label; }
 
-    // A live label's changes are spoken as they come, whole: politely (the score) or at
-    // once (the loss).
-    ObjectAttributes attributes() const {
-        const Label* label = asLabel();
-        const LiveRegion live = label ? label->accessibleText().live : LiveRegion::Off;
-        if (live == LiveRegion::Off) {
-            return {};
-        }
-        const QString politeness = live == LiveRegion::Polite ? "polite" : "assertive";
-        return {{"live", politeness},
-                {"container-live", politeness},
-                {"atomic", "true"},
-                {"container-atomic", "true"}};
-    }
-
-    // Tells a listening reader what changed since it was last told: the caption, as a
-    // replaced text, and whether the label is shown.
-    void announceChange() {
-        const Told now = toldNow();
-        if (now.text != told_.text) {
-            QAccessibleTextUpdateEvent event(this, 0, told_.text, now.text);
+    // Tells a listening reader what changed: the caption, as the caption before it replaced,
+    // and whether the label is shown. Gives what the player is to hear of it, if anything:
+    // an announced label's caption as it shows or changes while shown.
+    QString tellChange(const Surface::LabelBefore& before) {
+        const Label& label = *asLabel();
+        const QString was = qt(before.caption);
+        if (caption() != was) {
+            QAccessibleTextUpdateEvent event(this, 0, was, caption());
             QAccessible::updateAccessibility(&event);
         }
-        if (now.visible != told_.visible) {
+        if (label.visible() != before.visible) {
             // Reaches the bus as the label's "showing" state turning on or off.
-            QAccessibleEvent event(this,
-                                   now.visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            QAccessibleEvent event(this, label.visible() ? QAccessible::ObjectShow
+                                                         : QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&event);
         }
-        told_ = now;
+        const bool spoken = label.accessibleText().announced && label.visible() &&
+                            !caption().isEmpty() && (caption() != was || !before.visible);
+        return spoken ? announcement() : QString();
     }
 
     // ---- the caption as read-only text ----
@@ -128,14 +118,10 @@ class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface
     void scrollToSubstring(int, int) override {}
 
   private:
-    struct Told {
-        QString text;
-        bool visible = false;
-    };
-
-    Told toldNow() const {
-        const Label* label = asLabel();
-        return label ? Told{qt(label->caption()), label->visible()} : Told{};
+    // The caption, after the label's name where it has one of its own ("Score 3").
+    QString announcement() const {
+        const std::string& name = asLabel()->accessibleText().name;
+        return name.empty() ? caption() : qt(name) + ' ' + caption();
     }
 
     QString caption() const { return asLabel() ? qt(asLabel()->caption()) : QString(); }
@@ -166,7 +152,6 @@ class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface
 
     QPointer<Surface> surface_;
     Surface::Element element_;
-    Told told_;
 };
 
 bool isDescribed(const Surface::Element& element) {
@@ -187,20 +172,23 @@ const void* identity(const Surface::Element& element) {
 }
 
 // A window's client area: its child controls first, then its described sprites and labels
-// in drawing order. Their interfaces are made when first asked for, as screen readers ask.
+// in drawing order, then the window's notification. Their interfaces are made when first
+// asked for, as screen readers ask.
 class SurfaceAccessible : public QAccessibleWidget {
   public:
     explicit SurfaceAccessible(Surface* surface)
-        : QAccessibleWidget(surface, QAccessible::Client), surface_(surface) {}
+        : QAccessibleWidget(surface, QAccessible::Client), surface_(surface),
+          announcer_(QAccessible::registerAccessibleInterface(new Announcer(surface))) {}
 
     ~SurfaceAccessible() override {
         for (const auto& [element, id] : made_) {
             QAccessible::deleteAccessibleInterface(id);
         }
+        QAccessible::deleteAccessibleInterface(announcer_);
     }
 
     int childCount() const override {
-        return QAccessibleWidget::childCount() + int(elements().size());
+        return QAccessibleWidget::childCount() + int(elements().size()) + 1;
     }
 
     QAccessibleInterface* child(int index) const override {
@@ -210,7 +198,9 @@ class SurfaceAccessible : public QAccessibleWidget {
         }
         const std::vector<QAccessibleInterface*> described = elements();
         const auto element = std::size_t(index - widgets);
-        return element < described.size() ? described[element] : nullptr;
+        return element < described.size()    ? described[element]
+               : element == described.size() ? announcer()
+                                             : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -220,7 +210,14 @@ class SurfaceAccessible : public QAccessibleWidget {
                 return QAccessibleWidget::childCount() + int(i);
             }
         }
+        if (child == announcer()) {
+            return QAccessibleWidget::childCount() + int(described.size());
+        }
         return QAccessibleWidget::indexOfChild(child);
+    }
+
+    Announcer* announcer() const {
+        return static_cast<Announcer*>(QAccessible::accessibleInterface(announcer_));
     }
 
     ElementAccessible* find(const Label& label) const {
@@ -255,7 +252,26 @@ class SurfaceAccessible : public QAccessibleWidget {
 
     Surface* surface_;
     mutable std::map<const void*, QAccessible::Id> made_;
+    QAccessible::Id announcer_;
 };
+
+// The ship's picture box. Qt reports a widget focused while it holds the keyboard focus,
+// and it keeps it while a menu's list is open; but then the list's highlighted item is the
+// focus, and the ship has the keys again only once the list is closed.
+class ShipAccessible : public QAccessibleWidget {
+  public:
+    explicit ShipAccessible(QWidget* ship) : QAccessibleWidget(ship, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (QApplication::activePopupWidget()) {
+            state.focused = false;
+        }
+        return state;
+    }
+};
+
+} // namespace
 
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {
     // A top-level window: the game's frame, or a dialog beside it.
@@ -268,33 +284,31 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
         return new SurfaceAccessible(surface);
     }
     if (auto* ship = dynamic_cast<PictureBoxWidget*>(object)) {
-        return new QAccessibleWidget(ship, QAccessible::Graphic);
+        return new ShipAccessible(ship);
     }
     return makeMenuItemInterface(object);
 }
 
-} // namespace
-
-void describeWidget(QWidget& widget, const AccessibleText& text) {
-    widget.setAccessibleName(qt(text.name));
-    widget.setAccessibleDescription(qt(text.description));
-}
-
-void installAccessibility() {
-    QAccessible::installFactory(makeInterface);
-    serveObjectAttributes([](QAccessibleInterface& object) {
-        const auto* element = dynamic_cast<const ElementAccessible*>(&object);
-        return element ? element->attributes() : ObjectAttributes();
-    });
-}
-
-void announceLabelChange(Surface& surface, const Label& label) {
+void tellLabelChange(Surface& surface, const Label& label, const Surface::LabelBefore& before) {
     if (!QAccessible::isActive()) {
         return; // nobody listens: no work on the game's tick
     }
     auto* parent = static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(&surface));
-    if (ElementAccessible* element = parent ? parent->find(label) : nullptr) {
-        element->announceChange();
+    ElementAccessible* element = parent ? parent->find(label) : nullptr;
+    const QString spoken = element ? element->tellChange(before) : QString();
+    if (!spoken.isEmpty()) {
+        parent->announcer()->announce(spoken);
+    }
+}
+
+void announceIn(QWidget& window, const QString& text) {
+    auto* surface = window.findChild<Surface*>();
+    if (!surface || !QAccessible::isActive()) {
+        return;
+    }
+    if (auto* parent =
+            static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface))) {
+        parent->announcer()->announce(text);
     }
 }
 
