@@ -4,6 +4,7 @@
 # and Orca started with default settings (private HOME and XDG folders), its debug log kept.
 # Run inside a session bus of its own (dbus-run-session). Everything it starts it ends by its
 # process id, the D-Bus activated settings service (dconf-service) included.
+import ctypes
 import os
 import signal
 import subprocess
@@ -16,6 +17,13 @@ START_S = 60
 
 class SessionFailed(Exception):
     pass
+
+
+def die_with_the_test():
+    """In a started program: it is killed should the test itself be killed (a timeout), so
+    that no Orca is left to refuse the next one."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 def session_bus_call(*arguments):
@@ -81,9 +89,10 @@ class OrcaSession:
     def log(self, name):
         return open(os.path.join(self.work, name), "w")
 
-    def start(self, argv, log_name, **options):
-        process = subprocess.Popen(argv, env=self.env, stdout=self.log(log_name),
-                                   stderr=subprocess.STDOUT, **options)
+    def start(self, argv, log_name, env=None):
+        """Starts a program on the session's display, its output kept in the log named."""
+        process = subprocess.Popen(argv, env=env or self.env, stdout=self.log(log_name),
+                                   stderr=subprocess.STDOUT, preexec_fn=die_with_the_test)
         self._started.append(process)
         return process
 
@@ -91,7 +100,8 @@ class OrcaSession:
         read, write = os.pipe()
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
+             "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"),
+            preexec_fn=die_with_the_test)
         self._started.append(server)
         os.close(write)
         number = b""

@@ -4,11 +4,6 @@
 namespace ui::detail {
 
 void Announcer::announce(const QString& text) {
-    if (shown_) {
-        shown_ = false;
-        QAccessibleEvent hidden(this, QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&hidden);
-    }
     text_ = text;
     // Readers keep the names they were told: the new text reaches them first.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a window says to the player without taking the keys: a notification object of its
-// client area. Each announcement shows it with the new text (the notification before it
-// hidden first), and a reader speaks a notification as it shows, wherever the focus is:
+// client area. Each announcement renames it and shows it anew, two events only (Orca drops
+// showings while many events wait), and a reader speaks a notification as it shows,
+// wherever the focus is:
 // Orca 43 presents the showing of a toolkit application's notification and no text change
 // or showing of a label that is not the focus. Qt 6.8's QAccessibleAnnouncementEvent, read
 // by the readers that hear AT-SPI's announcement signal, makes this object unnecessary.
@@ -18,7 +19,7 @@ class Announcer : public AccessibleLeaf {
   public:
     explicit Announcer(QWidget* clientArea) : clientArea_(clientArea) {}
 
-    // Hides what was said last, if anything, and shows `text` as the notification.
+    // Shows `text` as the notification, in place of what it said before.
     void announce(const QString& text);
 
     bool isValid() const override { return !clientArea_.isNull(); }
