@@ -150,6 +150,22 @@ CAPTIONS = ["Reset", "1 Bomb", "2 Bombs", "3 Bombs", "Pause", "Exit", "Difficult
             "Introduction", "About"]
 
 
+def left_of(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
+
+
+def steer_under_a_bomb(game, frame):
+    """Steers the ship to a bomb falling in view, its left edge 300 twips right of the
+    ship's (the ship meets a bomb from 400 left to 1000 right of its own left edge)."""
+    bomb = poll(REACT_S, lambda: find(frame, lambda n: n.name == "Bomb" and n.getState(
+    ).contains(pyatspi.STATE_SHOWING)))
+    require(bomb is not None, "no bomb fell")
+    ship = find(frame, lambda n: n.name == "Ship")
+    steps = round(((left_of(bomb) - left_of(ship)) * 15 - 300) / 100)
+    if steps:
+        game.keys(*["Right" if steps > 0 else "Left"] * abs(steps))
+
+
 def require_focused_ok(game, title):
     dialog = poll(REACT_S, lambda: next(
         (w for w in game.app if w is not None and w.name == title), None))
@@ -208,12 +224,16 @@ def check(game):
     require(items == CAPTIONS, "the menu items are %r, not %r" % (items, CAPTIONS))
 
     # The shot of the laser_hit script: the ship 14 steps left puts the laser within reach
-    # of the first bomb; fired at once, it meets the bomb as it falls.
+    # of the first bomb; fired at once, it meets the bomb as it falls; fired again once the
+    # score shows, it meets the bomb respawned above it.
     game.keys(*["Left"] * 14)
     game.choose("1 Bomb")
     game.keys("space")
     require(poll(REACT_S, lambda: text.getText(0, -1) != ""),
             "the score never changed after a shot at the first bomb")
+    game.keys("space")
+    require(poll(REACT_S, lambda: text.getText(0, -1) not in ("", "1")),
+            "the score never changed after a second shot")
     game.choose("Pause")
     spin(0.5)  # what the last tick announced arrives
     now = text.getText(0, -1)
@@ -229,11 +249,11 @@ def check(game):
     require(len(notified) >= len(announced) and notified[-1] == "Score " + now,
             "the notifications shown are %r for the scores %r" % (notified, announced))
 
-    # The loss of the one_bomb_loss script: the ship six steps left meets the first bomb.
+    # A loss: the ship steered under the first bomb as it falls.
     game.choose("Reset")
     game.choose("Unpause")
-    game.keys(*["Left"] * 6)
     game.choose("1 Bomb")
+    steer_under_a_bomb(game, frame)
     require(poll(REACT_S, lambda: 1 in shown), "no event told that 'You Lose' is showing")
     require(lose.getState().contains(pyatspi.STATE_SHOWING),
             "'You Lose' is not showing after the loss")
