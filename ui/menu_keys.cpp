@@ -49,25 +49,17 @@ QMenu* MenuBarKeys::listOfBar(QObject* receiver) const {
 }
 
 // Left and Right go to the neighbouring list, its first item highlighted, as F10 opens the
-// first; Escape closes the list, and the keys are back with the control that had them.
-// Qt's own way passes the keys through the menu bar, which takes the keyboard focus for a
-// moment and gives it back while the next list is open, so a screen reader would hear the
-// control focused then; and its Escape leaves the menu bar holding the keys.
+// first. Qt's own way passes the keys through the menu bar, which takes the keyboard focus
+// for a moment and gives it back to the control while the next list is open, so that a
+// screen reader hears the control focused then; and the menu bar then keeps the keys once
+// Escape has closed the list.
 bool MenuBarKeys::keyPressedInList(QMenu& list, const QKeyEvent& key) {
-    if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) {
+    const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+    if (!plain || (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right)) {
         return false;
     }
-    switch (key.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        openNeighbourList(list, key.key() == Qt::Key_Right ? 1 : -1);
-        return true;
-    case Qt::Key_Escape:
-        list.close();
-        return true;
-    default:
-        return false;
-    }
+    openNeighbourList(list, key.key() == Qt::Key_Right ? 1 : -1);
+    return true;
 }
 
 void MenuBarKeys::openNeighbourList(const QMenu& list, int step) {

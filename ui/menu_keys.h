@@ -2,8 +2,8 @@
 // The menu bar's keyboard path, the way into the menus without a mouse or access letters:
 // F10, or Alt pressed and released with no other key or click between, drops the first
 // menu's list down with its first item highlighted. The open list then takes the keys
-// (Up, Down, Enter; Left and Right to the neighbouring list, Escape to close it) and gives
-// them back as it closes; the keys that open it still reach the focused control first.
+// (Up, Down, Enter, Escape; Left and Right to the neighbouring list) and gives them back
+// as it closes; the keys that open it still reach the focused control first.
 #pragma once
 
 #include <QObject>
