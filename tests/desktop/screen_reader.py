@@ -7,7 +7,9 @@
 # through their "click", keys typed through XTest) announces the new score as a text change,
 # and the text then reads the last score announced, and the game window's notification
 # shows with "Score N" for each; "You Lose"'s showing reaches the bus when a bomb meets the
-# ship, and the notification shows with it, and its going at Reset; the focused "Ok" of the about and difficulty
+# ship, and the notification shows with it, and its going at Reset; while a menu list is
+# open its highlighted item is focused and the ship is not, and the ship is again once
+# Escape closed it; the focused "Ok" of the about and difficulty
 # windows is reported as focused.
 #
 #     dbus-run-session -- /usr/bin/python3 screen_reader.py PROGRAM
@@ -150,6 +152,10 @@ CAPTIONS = ["Reset", "1 Bomb", "2 Bombs", "3 Bombs", "Pause", "Exit", "Difficult
             "Introduction", "About"]
 
 
+def focused(node):
+    return node is not None and node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
 def left_of(node):
     return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
 
@@ -222,6 +228,18 @@ def check(game):
     items = [n.name for n in pyatspi.findAllDescendants(
         frame, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.childCount == 0)]
     require(items == CAPTIONS, "the menu items are %r, not %r" % (items, CAPTIONS))
+
+    # While a menu list is open its highlighted item is the focus, not the ship; closed, the
+    # ship is again.
+    ship = find(frame, named("Ship", pyatspi.ROLE_IMAGE))
+    require(ship is not None, "the game window has no image named Ship")
+    for key, item in (("F10", "Reset"), ("Right", "Difficulty"), ("Right", "Introduction")):
+        game.keys(key)
+        require(poll(REACT_S, lambda: focused(find(game.app, named(item, pyatspi.ROLE_MENU_ITEM)))),
+                "after %s the menu item %s is not reported focused" % (key, item))
+        require(not focused(ship), "the ship is reported focused while a list is open")
+    game.keys("Escape")
+    require(poll(REACT_S, lambda: focused(ship)), "the ship is not focused once the list closed")
 
     # The shot of the laser_hit script: the ship 14 steps left puts the laser within reach
     # of the first bomb; fired at once, it meets the bomb as it falls; fired again once the
