@@ -3,8 +3,8 @@
 
 #include "core/errors.h"
 #include "ui/described_widget.h"
-#include "ui/palette.h"
 #include "ui/input.h"
+#include "ui/palette.h"
 #include "ui/standard_scheme_style.h"
 #include "ui/window_widget.h"
 

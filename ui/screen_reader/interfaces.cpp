@@ -90,8 +90,15 @@ class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface
                                                          : QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&event);
         }
-        const bool spoken = label.accessibleText().announced && label.visible() &&
-                            !caption().isEmpty() && (caption() != was || !before.visible);
+        const bool changed = caption() != was || !before.visible;
+        return changed ? announcedNow() : QString();
+    }
+
+    // What an announced label says while it is shown; nothing for any other element.
+    QString announcedNow() const {
+        const Label* label = asLabel();
+        const bool spoken =
+            label && label->accessibleText().announced && label->visible() && !caption().isEmpty();
         return spoken ? announcement() : QString();
     }
 
@@ -216,6 +223,19 @@ class SurfaceAccessible : public QAccessibleWidget {
         return QAccessibleWidget::indexOfChild(child);
     }
 
+    // The announced labels shown now, in drawing order: what is to be said as the window
+    // opens.
+    std::vector<QString> shownAnnouncements() const {
+        std::vector<QString> said;
+        for (QAccessibleInterface* element : elements()) {
+            const QString spoken = static_cast<ElementAccessible*>(element)->announcedNow();
+            if (!spoken.isEmpty()) {
+                said.push_back(spoken);
+            }
+        }
+        return said;
+    }
+
     Announcer* announcer() const {
         return static_cast<Announcer*>(QAccessible::accessibleInterface(announcer_));
     }
@@ -297,6 +317,13 @@ void tellLabelChange(Surface& surface, const Label& label, const Surface::LabelB
     ElementAccessible* element = parent ? parent->find(label) : nullptr;
     const QString spoken = element ? element->tellChange(before) : QString();
     if (!spoken.isEmpty()) {
+        parent->announcer()->announce(spoken);
+    }
+}
+
+void announceShownLabels(Surface& surface) {
+    auto* parent = static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(&surface));
+    for (const QString& spoken : parent->shownAnnouncements()) {
         parent->announcer()->announce(spoken);
     }
 }

@@ -21,6 +21,9 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object);
 // announced label's new caption through its window's notification.
 void tellLabelChange(Surface& surface, const Label& label, const Surface::LabelBefore& before);
 
+// Says the announced labels a window shows as it opens, through its notification.
+void announceShownLabels(Surface& surface);
+
 // Says `text` through the notification of the window (one of the game's) that holds the keys.
 void announceIn(QWidget& window, const QString& text);
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The screen reader's view hooks onto the controls as the toolkit has started: Qt's
 // accessibility factory for the game's widgets (after Qt's own for its widgets, so that it
-// is asked first), the labels' changes, and the focus's report. The controls call nothing
-// of it by name: a program has it by linking it.
+// is asked first), the labels' changes, and what the toolkit does beyond them. The controls call
+// nothing of it by name: a program has it by linking it.
 #include "ui/application.h"
-#include "ui/screen_reader/focus_report.h"
 #include "ui/screen_reader/interfaces.h"
+#include "ui/screen_reader/toolkit_watch.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -16,9 +16,9 @@ void watchForScreenReaders() {
     using namespace ui::detail;
     QAccessible::installFactory(makeInterface);
     Surface::watchLabels(tellLabelChange);
-    auto* report = new FocusReport;
-    report->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(report);
+    auto* watch = new ToolkitWatch;
+    watch->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watch);
 }
 
 const bool hooked = (ui::Application::addStartHook(watchForScreenReaders), true);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/screen_reader/focus_report.h"
+#include "ui/screen_reader/toolkit_watch.h"
 
 #include "ui/screen_reader/interfaces.h"
+#include "ui/window_widget.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,18 +14,6 @@ namespace ui::detail {
 
 namespace {
 
-// Once the event loop runs again: a list that closed only for the next one to open (Left,
-// Right) gives the keys back to nobody.
-void tellFocusedOnceListsClose() {
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        QWidget* control = QApplication::focusWidget();
-        if (control && !QApplication::activePopupWidget()) {
-            QAccessibleEvent focused(control, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focused);
-        }
-    });
-}
-
 // A report the game shows beside its window (the score's overflow): said by the window that
 // holds the keys, as it opens without taking them.
 void sayReport(const QMessageBox& report) {
@@ -35,19 +24,37 @@ void sayReport(const QMessageBox& report) {
 
 } // namespace
 
+// Once the event loop runs again: a list that closed only for the next one to open (Left,
+// Right) gives the keys back to nobody, and one whose item opened a window gives them to
+// that window, which tells its own focus as it is activated.
+void ToolkitWatch::tellFocusedOnceListsClose() {
+    const int windowsBefore = windowsShown_;
+    QTimer::singleShot(0, this, [this, windowsBefore] {
+        QWidget* control = QApplication::focusWidget();
+        if (control && !QApplication::activePopupWidget() && windowsShown_ == windowsBefore) {
+            QAccessibleEvent focused(control, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
+    });
+}
+
 // Looks at the event's kind first: asking whether a reader listens makes Qt start its
 // bridge, whose own start sends events through this filter.
-bool FocusReport::eventFilter(QObject* receiver, QEvent* event) {
+bool ToolkitWatch::eventFilter(QObject* receiver, QEvent* event) {
     const bool listsClosed = event->type() == QEvent::FocusIn &&
                              static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
     const bool reportShown = event->type() == QEvent::Show && qobject_cast<QMessageBox*>(receiver);
-    if ((!listsClosed && !reportShown) || !QAccessible::isActive()) {
+    auto* window = event->type() == QEvent::Show ? dynamic_cast<WindowWidget*>(receiver) : nullptr;
+    if ((!listsClosed && !reportShown && !window) || !QAccessible::isActive()) {
         return false;
     }
     if (listsClosed) {
         tellFocusedOnceListsClose();
-    } else {
+    } else if (reportShown) {
         sayReport(static_cast<const QMessageBox&>(*receiver));
+    } else {
+        ++windowsShown_;
+        announceShownLabels(window->surface());
     }
     return false;
 }
