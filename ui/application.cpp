@@ -136,8 +136,8 @@ class ObserverRelay final : public core::Scheduler::Watcher {
     const detail::RealClock& clock_;
 };
 
-// The program's name, icon and fonts, and its end left to
-// the game (no window's closing ends it by itself).
+// The program's name, icon and fonts, and its end left to the game (no window's closing
+// ends it by itself).
 void describeProgram() {
     QApplication::setApplicationName("Drovana");
     // Ties the windows to the launcher entry, so the desktop shows its name and icon.

@@ -201,15 +201,11 @@ def check(game):
         if event.source.name == "You Lose":
             shown.append(event.detail1)
         if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
-            # Its name is read later, when the game may have said something else since.
             notified.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(on_text_change, "object:text-changed:insert")
     pyatspi.Registry.registerEventListener(on_text_removed, "object:text-changed:delete")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    # As a screen reader does: the notification's new name then reaches the bus first.
-    pyatspi.Registry.registerEventListener(lambda event: None,
-                                           "object:property-change:accessible-name")
 
     frame = game.app[0]
     require(frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "Drovana",
@@ -264,7 +260,7 @@ def check(game):
     # Each new score replaces the one before it, not the first one.
     require(removed == announced[:-1],
             "the scores replaced are %r for the scores %r" % (removed, announced))
-    require(len(notified) >= len(announced) and notified[-1] == "Score " + now,
+    require(notified == ["Score " + score for score in announced],
             "the notifications shown are %r for the scores %r" % (notified, announced))
 
     # A loss: the ship steered under the first bomb as it falls.
@@ -275,6 +271,8 @@ def check(game):
     require(poll(REACT_S, lambda: 1 in shown), "no event told that 'You Lose' is showing")
     require(lose.getState().contains(pyatspi.STATE_SHOWING),
             "'You Lose' is not showing after the loss")
+    require(poll(REACT_S, lambda: "You Lose" in notified),
+            "no notification said 'You Lose': %r" % notified)
     # Reset takes it away, and a reader is told it went.
     game.choose("Reset")
     require(poll(REACT_S, lambda: shown[-1] == 0), "no event told that 'You Lose' went away")

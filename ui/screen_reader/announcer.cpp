@@ -3,11 +3,7 @@
 
 namespace ui::detail {
 
-void Announcer::announce(const QString& text) {
-    text_ = text;
-    // Readers keep the names they were told: the new text reaches them first.
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+void Announcer::show() {
     shown_ = true;
     // Reaches the bus as the notification's "showing" state turning on.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What a window says to the player without taking the keys: a notification object of its
-// client area. Each announcement renames it and shows it anew, two events only (Orca drops
-// showings while many events wait), and a reader speaks a notification as it shows,
-// wherever the focus is:
-// Orca 43 presents the showing of a toolkit application's notification and no text change
-// or showing of a label that is not the focus. Qt 6.8's QAccessibleAnnouncementEvent, read
-// by the readers that hear AT-SPI's announcement signal, makes this object unnecessary.
+// client area, one per thing said, shown as it is made. Orca 43 presents the showing of a
+// toolkit application's notification wherever the focus is, and no text change or showing
+// of a label that is not the focus. It reads the notification's text when it comes to the
+// event, which on a busy machine may be after the next thing was said: so each text has a
+// notification of its own, which never changes, and the one before it is hidden, silently.
+// Qt 6.8's QAccessibleAnnouncementEvent, read by the readers that hear AT-SPI's
+// announcement signal, makes these objects unnecessary.
 #pragma once
 
 #include "ui/screen_reader/accessible_leaf.h"
@@ -17,10 +18,12 @@ namespace ui::detail {
 
 class Announcer : public AccessibleLeaf {
   public:
-    explicit Announcer(QWidget* clientArea) : clientArea_(clientArea) {}
+    Announcer(QWidget* clientArea, const QString& text) : clientArea_(clientArea), text_(text) {}
 
-    // Shows `text` as the notification, in place of what it said before.
-    void announce(const QString& text);
+    // Shows the notification: a listening reader says it.
+    void show();
+    // Hides it without a word: a newer one says what is now.
+    void hide() { shown_ = false; }
 
     bool isValid() const override { return !clientArea_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -38,7 +41,7 @@ class Announcer : public AccessibleLeaf {
 
   private:
     QPointer<QWidget> clientArea_;
-    QString text_;
+    const QString text_;
     bool shown_ = false;
 };
 

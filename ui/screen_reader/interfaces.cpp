@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -179,23 +180,27 @@ const void* identity(const Surface::Element& element) {
 }
 
 // A window's client area: its child controls first, then its described sprites and labels
-// in drawing order, then the window's notification. Their interfaces are made when first
-// asked for, as screen readers ask.
+// in drawing order, then the notifications of what it said last, the newest last. Their
+// interfaces are made when first asked for, as screen readers ask.
 class SurfaceAccessible : public QAccessibleWidget {
   public:
+    // Far more than a reader lags behind: the notifications older than these are let go.
+    static constexpr std::size_t KeptNotifications = 16;
+
     explicit SurfaceAccessible(Surface* surface)
-        : QAccessibleWidget(surface, QAccessible::Client), surface_(surface),
-          announcer_(QAccessible::registerAccessibleInterface(new Announcer(surface))) {}
+        : QAccessibleWidget(surface, QAccessible::Client), surface_(surface) {}
 
     ~SurfaceAccessible() override {
         for (const auto& [element, id] : made_) {
             QAccessible::deleteAccessibleInterface(id);
         }
-        QAccessible::deleteAccessibleInterface(announcer_);
+        for (QAccessible::Id id : said_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
     }
 
     int childCount() const override {
-        return QAccessibleWidget::childCount() + int(elements().size()) + 1;
+        return QAccessibleWidget::childCount() + int(elements().size() + said_.size());
     }
 
     QAccessibleInterface* child(int index) const override {
@@ -205,9 +210,12 @@ class SurfaceAccessible : public QAccessibleWidget {
         }
         const std::vector<QAccessibleInterface*> described = elements();
         const auto element = std::size_t(index - widgets);
-        return element < described.size()    ? described[element]
-               : element == described.size() ? announcer()
-                                             : nullptr;
+        if (element < described.size()) {
+            return described[element];
+        }
+        const std::size_t notification = element - described.size();
+        return notification < said_.size() ? QAccessible::accessibleInterface(said_[notification])
+                                           : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -217,8 +225,10 @@ class SurfaceAccessible : public QAccessibleWidget {
                 return QAccessibleWidget::childCount() + int(i);
             }
         }
-        if (child == announcer()) {
-            return QAccessibleWidget::childCount() + int(described.size());
+        for (std::size_t i = 0; i < said_.size(); ++i) {
+            if (QAccessible::accessibleInterface(said_[i]) == child) {
+                return QAccessibleWidget::childCount() + int(described.size() + i);
+            }
         }
         return QAccessibleWidget::indexOfChild(child);
     }
@@ -236,8 +246,18 @@ class SurfaceAccessible : public QAccessibleWidget {
         return said;
     }
 
-    Announcer* announcer() const {
-        return static_cast<Announcer*>(QAccessible::accessibleInterface(announcer_));
+    // Says `text` through a notification of its own; the one before it is hidden.
+    void announce(const QString& text) {
+        if (!said_.empty()) {
+            static_cast<Announcer*>(QAccessible::accessibleInterface(said_.back()))->hide();
+        }
+        auto* notification = new Announcer(surface_, text);
+        said_.push_back(QAccessible::registerAccessibleInterface(notification));
+        if (said_.size() > KeptNotifications) {
+            QAccessible::deleteAccessibleInterface(said_.front());
+            said_.pop_front();
+        }
+        notification->show();
     }
 
     ElementAccessible* find(const Label& label) const {
@@ -272,7 +292,7 @@ class SurfaceAccessible : public QAccessibleWidget {
 
     Surface* surface_;
     mutable std::map<const void*, QAccessible::Id> made_;
-    QAccessible::Id announcer_;
+    std::deque<QAccessible::Id> said_;
 };
 
 // The ship's picture box. Qt reports a widget focused while it holds the keyboard focus,
@@ -317,14 +337,14 @@ void tellLabelChange(Surface& surface, const Label& label, const Surface::LabelB
     ElementAccessible* element = parent ? parent->find(label) : nullptr;
     const QString spoken = element ? element->tellChange(before) : QString();
     if (!spoken.isEmpty()) {
-        parent->announcer()->announce(spoken);
+        parent->announce(spoken);
     }
 }
 
 void announceShownLabels(Surface& surface) {
     auto* parent = static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(&surface));
     for (const QString& spoken : parent->shownAnnouncements()) {
-        parent->announcer()->announce(spoken);
+        parent->announce(spoken);
     }
 }
 
@@ -335,7 +355,7 @@ void announceIn(QWidget& window, const QString& text) {
     }
     if (auto* parent =
             static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface))) {
-        parent->announcer()->announce(text);
+        parent->announce(text);
     }
 }
 
