@@ -108,10 +108,13 @@ void GameWindow::DescribeForScreenReaders() {
     imgLaser.setAccessibleText({"Laser", "Your laser shot, climbing to the top of the field."});
     imgBang.setAccessibleText({"Explosion", "Where a bomb met the ship."});
     imgBang2.setAccessibleText({"Explosion", "Where a bomb met the ship."});
-    lblLose.setAccessibleText({"", "A bomb met the ship. Steer it back up with the Up arrow.",
-                               ui::LiveRegion::Assertive});
+    lblLose.setAccessibleText(
+        {.name = "",
+         .description = "A bomb met the ship. Steer it back up with the Up arrow.",
+         .announced = true});
     lblExplain.setAccessibleText({"", "The score beside it counts the bombs shot down."});
-    lblDisplay.setAccessibleText({"Score", "Bombs destroyed so far.", ui::LiveRegion::Polite});
+    lblDisplay.setAccessibleText(
+        {.name = "Score", .description = "Bombs destroyed so far.", .announced = true});
     for (ui::Sprite* building : {&img1, &img2, &img3, &img4, &img5, &img6}) {
         building->setAccessibleText({"Building", "A building of the city skyline."});
     }

@@ -28,7 +28,7 @@ test_packages=(
     libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev libxtst-dev libsm-dev libice-dev qt6ct
     weston openbox
-    at-spi2-core python3-pyatspi dbus-daemon
+    at-spi2-core python3-pyatspi dbus-daemon orca
     pulseaudio pulseaudio-utils
     desktop-file-utils appstream lintian devscripts
     locales-all

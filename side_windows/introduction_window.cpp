@@ -75,7 +75,8 @@ void IntroductionForm::Describe() {
         {"Introduction", "A short slideshow: four lines of text, one after another."},
         ui::WindowRole::Dialog);
     for (int i = 0; i < lblTalk.count(); ++i) {
-        lblTalk(i).setAccessibleText({"", "A line of the introduction."});
+        lblTalk(i).setAccessibleText(
+            {.name = "", .description = "A line of the introduction.", .announced = true});
     }
 }
 

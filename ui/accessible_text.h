@@ -6,14 +6,12 @@
 
 namespace ui {
 
-// How a screen reader tells the player of a change to a label it is not reading: not at
-// all, at the next pause (polite), or at once, breaking off what it says (assertive).
-enum class LiveRegion { Off, Polite, Assertive };
-
 struct AccessibleText {
     std::string name;
     std::string description;
-    LiveRegion live = LiveRegion::Off;
+    // A label whose changes are told to the player as they come, while the keys stay where
+    // they are: its new caption, and its showing (the score, the loss, the introduction).
+    bool announced = false;
 };
 
 // What a top-level window is to a screen reader: the program's main window, or a dialog

@@ -5,7 +5,6 @@
 #include "desktop/session_manager.h"
 #include "desktop/termination_signals.h"
 #include "desktop/toolkit_start.h"
-#include "ui/accessibility.h"
 #include "ui/error_report.h"
 #include "ui/fonts.h"
 #include "ui/input.h"
@@ -18,6 +17,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -53,8 +53,8 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     qt_message_output(type, context, text);
 }
 
-// The program's name, icon and fonts, the screen reader's view of it, and its end left to
-// the game (no window's closing ends it by itself).
+// The program's name, icon and fonts, and its end left to the game (no window's closing
+// ends it by itself).
 void describeProgram() {
     QApplication::setApplicationName("Drovana");
     // Ties the windows to the launcher entry, so the desktop shows its name and icon.
@@ -62,7 +62,6 @@ void describeProgram() {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(detail::startIcon());
     detail::installFontSubstitutes();
-    detail::installAccessibility();
 }
 
 } // namespace
@@ -91,12 +90,27 @@ Application::Application(char* programName, Clock clock) {
     }
 }
 
+namespace {
+// Made on first use, as the hooks are added by static initializers of other files.
+std::vector<void (*)()>& startHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+} // namespace
+
+void Application::addStartHook(void (*hook)()) {
+    startHooks().push_back(hook);
+}
+
 void Application::startToolkit(char* programName) {
     {
         const desktop::ToolkitStartWatch watch(programName);
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     describeProgram();
+    for (void (*hook)() : startHooks()) {
+        hook();
+    }
 }
 
 // On the real clock an unhandled error is shown in a message box, the session manager does

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls.h"
 
-#include "ui/accessibility.h"
+#include "ui/described_widget.h"
 #include "ui/input.h"
 #include "ui/palette.h"
 #include "ui/picture_box_widget.h"
@@ -193,16 +193,18 @@ void Label::setCaption(const std::string& caption) {
     if (layout_.caption == caption) {
         return;
     }
+    const detail::Surface::LabelBefore before{layout_.caption, layout_.visible};
     layout_.caption = caption;
-    surface_.labelChanged(*this);
+    surface_.labelChanged(*this, before);
 }
 
 void Label::setVisible(bool visible) {
     if (layout_.visible == visible) {
         return;
     }
+    const detail::Surface::LabelBefore before{layout_.caption, layout_.visible};
     layout_.visible = visible;
-    surface_.labelChanged(*this);
+    surface_.labelChanged(*this, before);
 }
 
 // ---- push buttons ----

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/menu.h"
 
-#include "ui/accessibility.h"
+#include "ui/described_widget.h"
 #include "ui/fonts.h"
 #include "ui/input.h"
 #include "ui/palette.h"

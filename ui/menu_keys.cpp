@@ -21,6 +21,9 @@ MenuBarKeys::MenuBarKeys(QWidget& window, QMenuBar& bar)
 bool MenuBarKeys::eventFilter(QObject* receiver, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
+        if (auto* list = listOfBar(receiver)) {
+            return keyPressedInList(*list, static_cast<const QKeyEvent&>(*event));
+        }
         if (isOfWindow(receiver)) {
             keyPressed(static_cast<const QKeyEvent&>(*event));
         }
@@ -41,6 +44,34 @@ bool MenuBarKeys::eventFilter(QObject* receiver, QEvent* event) {
         break;
     }
     return false; // the control still gets every key, Alt and F10 included
+}
+
+QMenu* MenuBarKeys::listOfBar(QObject* receiver) const {
+    auto* list = qobject_cast<QMenu*>(receiver);
+    return list && list->parent() == &bar_ ? list : nullptr;
+}
+
+// Left and Right go to the neighbouring list, its first item highlighted, as F10 opens the
+// first. Qt's own way passes the keys through the menu bar, which takes the keyboard focus
+// for a moment and gives it back to the control while the next list is open, so that a
+// screen reader hears the control focused then; and the menu bar then keeps the keys once
+// Escape has closed the list.
+bool MenuBarKeys::keyPressedInList(QMenu& list, const QKeyEvent& key) {
+    const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+    if (!plain || (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right)) {
+        return false;
+    }
+    openNeighbourList(list, key.key() == Qt::Key_Right ? 1 : -1);
+    return true;
+}
+
+void MenuBarKeys::openNeighbourList(const QMenu& list, int step) {
+    const QList<QAction*> titles = bar_.actions();
+    const qsizetype here = titles.indexOf(list.menuAction());
+    if (here < 0) {
+        return;
+    }
+    openList(*titles.at((here + step + titles.size()) % titles.size()));
 }
 
 bool MenuBarKeys::isOfWindow(QObject* receiver) const {
@@ -73,9 +104,12 @@ void MenuBarKeys::openFirstList() {
     if (QApplication::activePopupWidget() || bar_.actions().isEmpty()) {
         return;
     }
-    QAction* first = bar_.actions().constFirst();
-    bar_.setActiveAction(first);
-    if (QMenu* list = first->menu(); list && !list->actions().isEmpty()) {
+    openList(*bar_.actions().constFirst());
+}
+
+void MenuBarKeys::openList(QAction& title) {
+    bar_.setActiveAction(&title);
+    if (QMenu* list = title.menu(); list && !list->actions().isEmpty()) {
         list->setActiveAction(list->actions().constFirst());
     }
 }

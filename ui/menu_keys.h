@@ -2,13 +2,15 @@
 // The menu bar's keyboard path, the way into the menus without a mouse or access letters:
 // F10, or Alt pressed and released with no other key or click between, drops the first
 // menu's list down with its first item highlighted. The open list then takes the keys
-// (Up, Down, Left, Right, Enter, Escape) and gives them back as it closes; the keys that
-// open it still reach the focused control first.
+// (Up, Down, Enter, Escape; Left and Right to the neighbouring list) and gives them back
+// as it closes; the keys that open it still reach the focused control first.
 #pragma once
 
 #include <QObject>
 
+class QAction;
 class QKeyEvent;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -23,10 +25,14 @@ class MenuBarKeys : public QObject {
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
   private:
+    QMenu* listOfBar(QObject* receiver) const;
+    bool keyPressedInList(QMenu& list, const QKeyEvent& key);
+    void openNeighbourList(const QMenu& list, int step);
     bool isOfWindow(QObject* receiver) const;
     void keyPressed(const QKeyEvent& key);
     void keyReleased(const QKeyEvent& key);
     void openFirstList();
+    void openList(QAction& title);
 
     QWidget& window_;
     QMenuBar& bar_;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/surface.h"
 
-#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/observer.h"
 #include "ui/palette.h"
@@ -59,9 +58,19 @@ void Surface::spriteShown(const Sprite& sprite) {
     update(spriteRect(sprite, sprite.box()));
 }
 
-void Surface::labelChanged(const Label& label) {
+namespace {
+Surface::LabelWatch labelWatch = nullptr;
+} // namespace
+
+void Surface::watchLabels(LabelWatch watch) {
+    labelWatch = watch;
+}
+
+void Surface::labelChanged(const Label& label, const LabelBefore& before) {
     update(pixelRect(label.layout().box));
-    announceLabelChange(*this, label);
+    if (labelWatch) {
+        labelWatch(*this, label, before);
+    }
 }
 
 void Surface::paintEvent(QPaintEvent* event) {

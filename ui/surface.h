@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -25,7 +26,17 @@ class Surface : public QWidget {
     // What its sprites and labels tell of their changes.
     void spriteMoved(const Sprite& sprite, const Box& before);
     void spriteShown(const Sprite& sprite);
-    void labelChanged(const Label& label);
+    // What a label showed before its caption or visibility changed.
+    struct LabelBefore {
+        std::string caption;
+        bool visible;
+    };
+    void labelChanged(const Label& label, const LabelBefore& before);
+
+    // Who hears of every change of a label's caption or visibility on any surface, once it
+    // is drawn anew; none if null. The screen reader's view watches them this way.
+    using LabelWatch = void (*)(Surface& surface, const Label& label, const LabelBefore& before);
+    static void watchLabels(LabelWatch watch);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

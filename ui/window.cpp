@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window.h"
 
-#include "ui/accessibility.h"
+#include "ui/described_widget.h"
 #include "ui/pixels.h"
 #include "ui/png_file.h"
 #include "ui/window_widget.h"

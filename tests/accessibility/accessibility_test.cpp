@@ -24,6 +24,9 @@ void collect(QAccessibleInterface* node, std::multimap<QString, Told>& into) {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface* child = node->child(i);
         QVERIFY(child);
+        if (child->role() == QAccessible::Notification) {
+            continue; // the window's notification, named by what it says (see below)
+        }
         into.insert({child->text(QAccessible::Name),
                      {child->text(QAccessible::Description), child->role(),
                       child->text(QAccessible::Value)}});

@@ -3,11 +3,14 @@
 # What a screen reader gets, read through the desktop's real accessibility bus (AT-SPI):
 # the game window is a frame and the side windows are dialogs; every menu item is named by
 # its caption and has a "click" action, which chooses it; the score label is named "Score",
-# its text is the score, empty at start, and it is a polite live region; a hit scored
-# through play (menu items chosen through their "click", keys typed through XTest) announces
-# the new score as a text change, and the text then reads the last score announced; "You
-# Lose" is an assertive live region whose showing reaches the bus when a bomb meets the
-# ship; the focused "Ok" of the about and difficulty windows is reported as focused.
+# its text is the score, empty at start; a hit scored through play (menu items chosen
+# through their "click", keys typed through XTest) announces the new score as a text change,
+# and the text then reads the last score announced, and the game window's notification
+# shows with "Score N" for each; "You Lose"'s showing reaches the bus when a bomb meets the
+# ship, and the notification shows with it, and its going at Reset; while a menu list is
+# open its highlighted item is focused and the ship is not, and the ship is again once
+# Escape closed it; the focused "Ok" of the about and difficulty
+# windows is reported as focused.
 #
 #     dbus-run-session -- /usr/bin/python3 screen_reader.py PROGRAM
 #
@@ -149,14 +152,24 @@ CAPTIONS = ["Reset", "1 Bomb", "2 Bombs", "3 Bombs", "Pause", "Exit", "Difficult
             "Introduction", "About"]
 
 
-def attributes(node):
-    return dict(pair.split(":", 1) for pair in node.getAttributes())
+def focused(node):
+    return node is not None and node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-def require_live(node, politeness):
-    found = attributes(node)
-    require(found.get("live") == politeness and found.get("container-live") == politeness,
-            "%r is not a %s live region: its attributes are %r" % (node.name, politeness, found))
+def left_of(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
+
+
+def steer_under_a_bomb(game, frame):
+    """Steers the ship to a bomb falling in view, its left edge 300 twips right of the
+    ship's (the ship meets a bomb from 400 left to 1000 right of its own left edge)."""
+    bomb = poll(REACT_S, lambda: find(frame, lambda n: n.name == "Bomb" and n.getState(
+    ).contains(pyatspi.STATE_SHOWING)))
+    require(bomb is not None, "no bomb fell")
+    ship = find(frame, lambda n: n.name == "Ship")
+    steps = round(((left_of(bomb) - left_of(ship)) * 15 - 300) / 100)
+    if steps:
+        game.keys(*["Right" if steps > 0 else "Left"] * abs(steps))
 
 
 def require_focused_ok(game, title):
@@ -170,17 +183,28 @@ def require_focused_ok(game, title):
 
 def check(game):
     announced = []
+    removed = []
     shown = []
+    notified = []
 
     def on_text_change(event):
         if event.source is not None and event.source.name == "Score":
             announced.append(event.any_data)
 
+    def on_text_removed(event):
+        if event.source is not None and event.source.name == "Score":
+            removed.append(event.any_data)
+
     def on_showing(event):
-        if event.source is not None and event.source.name == "You Lose":
+        if event.source is None:
+            return
+        if event.source.name == "You Lose":
             shown.append(event.detail1)
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
+            notified.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(on_text_change, "object:text-changed:insert")
+    pyatspi.Registry.registerEventListener(on_text_removed, "object:text-changed:delete")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 
     frame = game.app[0]
@@ -195,21 +219,35 @@ def check(game):
     text = score.queryText()
     require(text.getText(0, -1) == "", "the score reads %r at start, not nothing"
             % text.getText(0, -1))
-    require_live(score, "polite")
     lose = find(frame, named("You Lose", pyatspi.ROLE_LABEL))
     require(lose is not None, "the game window has no label named 'You Lose'")
-    require_live(lose, "assertive")
     items = [n.name for n in pyatspi.findAllDescendants(
         frame, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.childCount == 0)]
     require(items == CAPTIONS, "the menu items are %r, not %r" % (items, CAPTIONS))
 
+    # While a menu list is open its highlighted item is the focus, not the ship; closed, the
+    # ship is again.
+    ship = find(frame, named("Ship", pyatspi.ROLE_IMAGE))
+    require(ship is not None, "the game window has no image named Ship")
+    for key, item in (("F10", "Reset"), ("Right", "Difficulty"), ("Right", "Introduction")):
+        game.keys(key)
+        require(poll(REACT_S, lambda: focused(find(game.app, named(item, pyatspi.ROLE_MENU_ITEM)))),
+                "after %s the menu item %s is not reported focused" % (key, item))
+        require(not focused(ship), "the ship is reported focused while a list is open")
+    game.keys("Escape")
+    require(poll(REACT_S, lambda: focused(ship)), "the ship is not focused once the list closed")
+
     # The shot of the laser_hit script: the ship 14 steps left puts the laser within reach
-    # of the first bomb; fired at once, it meets the bomb as it falls.
+    # of the first bomb; fired at once, it meets the bomb as it falls; fired again once the
+    # score shows, it meets the bomb respawned above it.
     game.keys(*["Left"] * 14)
     game.choose("1 Bomb")
     game.keys("space")
     require(poll(REACT_S, lambda: text.getText(0, -1) != ""),
             "the score never changed after a shot at the first bomb")
+    game.keys("space")
+    require(poll(REACT_S, lambda: text.getText(0, -1) not in ("", "1")),
+            "the score never changed after a second shot")
     game.choose("Pause")
     spin(0.5)  # what the last tick announced arrives
     now = text.getText(0, -1)
@@ -219,15 +257,25 @@ def check(game):
             "the score reads %r but the last one announced is %r" % (now, announced[-1]))
     require(announced == [str(n) for n in range(1, len(announced) + 1)],
             "the scores announced are not 1, 2, ...: %r" % announced)
+    # Each new score replaces the one before it, not the first one.
+    require(removed == announced[:-1],
+            "the scores replaced are %r for the scores %r" % (removed, announced))
+    require(notified == ["Score " + score for score in announced],
+            "the notifications shown are %r for the scores %r" % (notified, announced))
 
-    # The loss of the one_bomb_loss script: the ship six steps left meets the first bomb.
+    # A loss: the ship steered under the first bomb as it falls.
     game.choose("Reset")
     game.choose("Unpause")
-    game.keys(*["Left"] * 6)
     game.choose("1 Bomb")
+    steer_under_a_bomb(game, frame)
     require(poll(REACT_S, lambda: 1 in shown), "no event told that 'You Lose' is showing")
     require(lose.getState().contains(pyatspi.STATE_SHOWING),
             "'You Lose' is not showing after the loss")
+    require(poll(REACT_S, lambda: "You Lose" in notified),
+            "no notification said 'You Lose': %r" % notified)
+    # Reset takes it away, and a reader is told it went.
+    game.choose("Reset")
+    require(poll(REACT_S, lambda: shown[-1] == 0), "no event told that 'You Lose' went away")
 
     # Each side window is a dialog, under the same application.
     for item, title in (("Introduction", "Introduction"), ("About", "About Drovana"),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/menu_item_accessible.h"
+#include "ui/screen_reader/menu_item_accessible.h"
 
-#include "ui/accessible_leaf.h"
+#include "ui/screen_reader/accessible_leaf.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessibility.h"
+#include "ui/screen_reader/interfaces.h"
 
-#include "ui/accessibility_bus.h"
-#include "ui/accessible_leaf.h"
-#include "ui/menu_item_accessible.h"
 #include "ui/picture_box_widget.h"
 #include "ui/pixels.h"
+#include "ui/screen_reader/accessible_leaf.h"
+#include "ui/screen_reader/announcer.h"
+#include "ui/screen_reader/menu_item_accessible.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -29,7 +31,7 @@ QString qt(const std::string& text) {
 class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface {
   public:
     ElementAccessible(Surface* surface, Surface::Element element)
-        : surface_(surface), element_(element), told_(toldNow()) {}
+        : surface_(surface), element_(element) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TextInterface && asLabel()
@@ -73,36 +75,32 @@ class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface
 
     bool shows(const Label& label) const { return asLabel() == &label; }
 
-    // A live label's changes are spoken as they come, whole: politely (the score) or at
-    // once (the loss).
-    ObjectAttributes attributes() const {
-        const Label* label = asLabel();
-        const LiveRegion live = label ? label->accessibleText().live : LiveRegion::Off;
-        if (live == LiveRegion::Off) {
-            return {};
+    // Tells a listening reader what changed: the caption, as the caption before it replaced,
+    // and whether the label is shown. Gives what the player is to hear of it, if anything:
+    // an announced label's caption as it shows or changes while shown.
+    QString tellChange(const Surface::LabelBefore& before) {
+        const Label& label = *asLabel();
+        const QString was = qt(before.caption);
+        if (caption() != was) {
+            QAccessibleTextUpdateEvent event(this, 0, was, caption());
+            QAccessible::updateAccessibility(&event);
         }
-        const QString politeness = live == LiveRegion::Polite ? "polite" : "assertive";
-        return {{"live", politeness},
-                {"container-live", politeness},
-                {"atomic", "true"},
-                {"container-atomic", "true"}};
+        if (label.visible() != before.visible) {
+            // Reaches the bus as the label's "showing" state turning on or off.
+            QAccessibleEvent event(this, label.visible() ? QAccessible::ObjectShow
+                                                         : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&event);
+        }
+        const bool changed = caption() != was || !before.visible;
+        return changed ? announcedNow() : QString();
     }
 
-    // Tells a listening reader what changed since it was last told: the caption, as a
-    // replaced text, and whether the label is shown.
-    void announceChange() {
-        const Told now = toldNow();
-        if (now.text != told_.text) {
-            QAccessibleTextUpdateEvent event(this, 0, told_.text, now.text);
-            QAccessible::updateAccessibility(&event);
-        }
-        if (now.visible != told_.visible) {
-            // Reaches the bus as the label's "showing" state turning on or off.
-            QAccessibleEvent event(this,
-                                   now.visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&event);
-        }
-        told_ = now;
+    // What an announced label says while it is shown; nothing for any other element.
+    QString announcedNow() const {
+        const Label* label = asLabel();
+        const bool spoken =
+            label && label->accessibleText().announced && label->visible() && !caption().isEmpty();
+        return spoken ? announcement() : QString();
     }
 
     // ---- the caption as read-only text ----
@@ -128,14 +126,10 @@ class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface
     void scrollToSubstring(int, int) override {}
 
   private:
-    struct Told {
-        QString text;
-        bool visible = false;
-    };
-
-    Told toldNow() const {
-        const Label* label = asLabel();
-        return label ? Told{qt(label->caption()), label->visible()} : Told{};
+    // The caption, after the label's name where it has one of its own ("Score 3").
+    QString announcement() const {
+        const std::string& name = asLabel()->accessibleText().name;
+        return name.empty() ? caption() : qt(name) + ' ' + caption();
     }
 
     QString caption() const { return asLabel() ? qt(asLabel()->caption()) : QString(); }
@@ -166,7 +160,6 @@ class ElementAccessible : public AccessibleLeaf, public QAccessibleTextInterface
 
     QPointer<Surface> surface_;
     Surface::Element element_;
-    Told told_;
 };
 
 bool isDescribed(const Surface::Element& element) {
@@ -187,9 +180,13 @@ const void* identity(const Surface::Element& element) {
 }
 
 // A window's client area: its child controls first, then its described sprites and labels
-// in drawing order. Their interfaces are made when first asked for, as screen readers ask.
+// in drawing order, then the notifications of what it said last, the newest last. Their
+// interfaces are made when first asked for, as screen readers ask.
 class SurfaceAccessible : public QAccessibleWidget {
   public:
+    // Far more than a reader lags behind: the notifications older than these are let go.
+    static constexpr std::size_t KeptNotifications = 16;
+
     explicit SurfaceAccessible(Surface* surface)
         : QAccessibleWidget(surface, QAccessible::Client), surface_(surface) {}
 
@@ -197,10 +194,13 @@ class SurfaceAccessible : public QAccessibleWidget {
         for (const auto& [element, id] : made_) {
             QAccessible::deleteAccessibleInterface(id);
         }
+        for (QAccessible::Id id : said_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
     }
 
     int childCount() const override {
-        return QAccessibleWidget::childCount() + int(elements().size());
+        return QAccessibleWidget::childCount() + int(elements().size() + said_.size());
     }
 
     QAccessibleInterface* child(int index) const override {
@@ -210,7 +210,12 @@ class SurfaceAccessible : public QAccessibleWidget {
         }
         const std::vector<QAccessibleInterface*> described = elements();
         const auto element = std::size_t(index - widgets);
-        return element < described.size() ? described[element] : nullptr;
+        if (element < described.size()) {
+            return described[element];
+        }
+        const std::size_t notification = element - described.size();
+        return notification < said_.size() ? QAccessible::accessibleInterface(said_[notification])
+                                           : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -220,7 +225,39 @@ class SurfaceAccessible : public QAccessibleWidget {
                 return QAccessibleWidget::childCount() + int(i);
             }
         }
+        for (std::size_t i = 0; i < said_.size(); ++i) {
+            if (QAccessible::accessibleInterface(said_[i]) == child) {
+                return QAccessibleWidget::childCount() + int(described.size() + i);
+            }
+        }
         return QAccessibleWidget::indexOfChild(child);
+    }
+
+    // The announced labels shown now, in drawing order: what is to be said as the window
+    // opens.
+    std::vector<QString> shownAnnouncements() const {
+        std::vector<QString> said;
+        for (QAccessibleInterface* element : elements()) {
+            const QString spoken = static_cast<ElementAccessible*>(element)->announcedNow();
+            if (!spoken.isEmpty()) {
+                said.push_back(spoken);
+            }
+        }
+        return said;
+    }
+
+    // Says `text` through a notification of its own; the one before it is hidden.
+    void announce(const QString& text) {
+        if (!said_.empty()) {
+            static_cast<Announcer*>(QAccessible::accessibleInterface(said_.back()))->hide();
+        }
+        auto* notification = new Announcer(surface_, text);
+        said_.push_back(QAccessible::registerAccessibleInterface(notification));
+        if (said_.size() > KeptNotifications) {
+            QAccessible::deleteAccessibleInterface(said_.front());
+            said_.pop_front();
+        }
+        notification->show();
     }
 
     ElementAccessible* find(const Label& label) const {
@@ -255,7 +292,26 @@ class SurfaceAccessible : public QAccessibleWidget {
 
     Surface* surface_;
     mutable std::map<const void*, QAccessible::Id> made_;
+    std::deque<QAccessible::Id> said_;
 };
+
+// The ship's picture box. Qt reports a widget focused while it holds the keyboard focus,
+// and it keeps it while a menu's list is open; but then the list's highlighted item is the
+// focus, and the ship has the keys again only once the list is closed.
+class ShipAccessible : public QAccessibleWidget {
+  public:
+    explicit ShipAccessible(QWidget* ship) : QAccessibleWidget(ship, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (QApplication::activePopupWidget()) {
+            state.focused = false;
+        }
+        return state;
+    }
+};
+
+} // namespace
 
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {
     // A top-level window: the game's frame, or a dialog beside it.
@@ -268,33 +324,38 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
         return new SurfaceAccessible(surface);
     }
     if (auto* ship = dynamic_cast<PictureBoxWidget*>(object)) {
-        return new QAccessibleWidget(ship, QAccessible::Graphic);
+        return new ShipAccessible(ship);
     }
     return makeMenuItemInterface(object);
 }
 
-} // namespace
-
-void describeWidget(QWidget& widget, const AccessibleText& text) {
-    widget.setAccessibleName(qt(text.name));
-    widget.setAccessibleDescription(qt(text.description));
-}
-
-void installAccessibility() {
-    QAccessible::installFactory(makeInterface);
-    serveObjectAttributes([](QAccessibleInterface& object) {
-        const auto* element = dynamic_cast<const ElementAccessible*>(&object);
-        return element ? element->attributes() : ObjectAttributes();
-    });
-}
-
-void announceLabelChange(Surface& surface, const Label& label) {
+void tellLabelChange(Surface& surface, const Label& label, const Surface::LabelBefore& before) {
     if (!QAccessible::isActive()) {
         return; // nobody listens: no work on the game's tick
     }
     auto* parent = static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(&surface));
-    if (ElementAccessible* element = parent ? parent->find(label) : nullptr) {
-        element->announceChange();
+    ElementAccessible* element = parent ? parent->find(label) : nullptr;
+    const QString spoken = element ? element->tellChange(before) : QString();
+    if (!spoken.isEmpty()) {
+        parent->announce(spoken);
+    }
+}
+
+void announceShownLabels(Surface& surface) {
+    auto* parent = static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(&surface));
+    for (const QString& spoken : parent->shownAnnouncements()) {
+        parent->announce(spoken);
+    }
+}
+
+void announceIn(QWidget& window, const QString& text) {
+    auto* surface = window.findChild<Surface*>();
+    if (!surface || !QAccessible::isActive()) {
+        return;
+    }
+    if (auto* parent =
+            static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface))) {
+        parent->announce(text);
     }
 }
 
