@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the scheduler needs of a clock: to read it, and to be woken once at a deadline. The
 // script tool's virtual clock (core/virtual_clock.h) and the real clocks of the running game
-// (ui/real_clock.h) are such clocks; the scheduler's ordering is the same on all of them.
+// (desktop/real_clock.h) are such clocks; the scheduler's ordering is the same on all of them.
 #pragma once
 
 #include <cstdint>

@@ -2,16 +2,16 @@
 #include "ui/application.h"
 
 #include "core/errors.h"
+#include "desktop/real_clock.h"
 #include "desktop/session_manager.h"
 #include "desktop/termination_signals.h"
 #include "desktop/toolkit_start.h"
 #include "ui/error_report.h"
-#include "ui/fonts.h"
 #include "ui/input.h"
+#include "ui/look/fonts.h"
+#include "ui/look/picture_cache.h"
+#include "ui/look/program_icon.h"
 #include "ui/observer.h"
-#include "ui/picture_cache.h"
-#include "ui/program_icon.h"
-#include "ui/real_clock.h"
 
 #include <QApplication>
 
@@ -134,7 +134,7 @@ void Application::startClock(Clock clock) {
         scheduler_ = std::make_unique<core::Scheduler>(*virtualClock_, core::guardedCall);
         return;
     }
-    realClock_ = detail::makeRealClock();
+    realClock_ = desktop::makeRealClock();
     scheduler_ = std::make_unique<core::Scheduler>(*realClock_, core::guardedCall);
     observerRelay_ = detail::relayToObserver(*realClock_);
     scheduler_->watch(observerRelay_.get());

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace desktop {
+class RealClock;
 class TerminationSignals;
 } // namespace desktop
 
@@ -18,7 +19,6 @@ namespace ui {
 
 namespace detail {
 class PlayerInputFilter;
-class RealClock;
 } // namespace detail
 
 // Which clock drives the timers (see the constructor).
@@ -86,7 +86,7 @@ class Application {
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
     std::unique_ptr<core::VirtualClock> virtualClock_;
-    std::unique_ptr<detail::RealClock> realClock_;
+    std::unique_ptr<desktop::RealClock> realClock_;
     std::unique_ptr<core::Scheduler::Watcher> observerRelay_;
     std::unique_ptr<core::Scheduler> scheduler_;
     std::unique_ptr<desktop::TerminationSignals> signals_;

@@ -3,12 +3,12 @@
 
 #include "ui/described_widget.h"
 #include "ui/input.h"
-#include "ui/palette.h"
+#include "ui/look/palette.h"
+#include "ui/look/picture_cache.h"
+#include "ui/look/standard_scheme_style.h"
 #include "ui/picture_box_widget.h"
-#include "ui/picture_cache.h"
 #include "ui/pixels.h"
 #include "ui/qt_keys.h"
-#include "ui/standard_scheme_style.h"
 #include "ui/surface.h"
 
 #include <QCoreApplication>

@@ -9,9 +9,9 @@
 #include "core/geometry.h"
 #include "core/key_codes.h"
 #include "ui/accessible_text.h"
-#include "ui/colour.h"
-#include "ui/font.h"
-#include "ui/picture.h"
+#include "ui/look/colour.h"
+#include "ui/look/font.h"
+#include "ui/look/picture.h"
 
 #include <functional>
 #include <optional>

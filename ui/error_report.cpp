@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/error_report.h"
 
-#include "ui/fonts.h"
-#include "ui/palette.h"
-#include "ui/standard_scheme_style.h"
+#include "ui/look/fonts.h"
+#include "ui/look/palette.h"
+#include "ui/look/standard_scheme_style.h"
 
 #include <QMessageBox>
 #include <QPushButton>

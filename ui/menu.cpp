@@ -2,10 +2,10 @@
 #include "ui/menu.h"
 
 #include "ui/described_widget.h"
-#include "ui/fonts.h"
 #include "ui/input.h"
-#include "ui/palette.h"
-#include "ui/standard_scheme_style.h"
+#include "ui/look/fonts.h"
+#include "ui/look/palette.h"
+#include "ui/look/standard_scheme_style.h"
 #include "ui/window_widget.h"
 
 #include <QAction>

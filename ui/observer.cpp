@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/observer.h"
 
-#include "ui/real_clock.h"
+#include "desktop/real_clock.h"
 
 namespace ui {
 
@@ -14,7 +14,7 @@ Observer* current = nullptr;
 // tick at the moment it is delivered.
 class ObserverRelay final : public core::Scheduler::Watcher {
   public:
-    explicit ObserverRelay(const detail::RealClock& clock) : clock_(clock) {}
+    explicit ObserverRelay(const desktop::RealClock& clock) : clock_(clock) {}
     void timerEnabled(std::uint64_t timer, int intervalMs, std::int64_t phaseNs) override {
         if (Observer* observer = detail::observer()) {
             observer->timerEnabled(timer, intervalMs, clock_.monotonicAt(phaseNs));
@@ -22,12 +22,12 @@ class ObserverRelay final : public core::Scheduler::Watcher {
     }
     void timerTicked(std::uint64_t timer, int intervalMs) override {
         if (Observer* observer = detail::observer()) {
-            observer->timerTicked(timer, intervalMs, detail::monotonicNs());
+            observer->timerTicked(timer, intervalMs, desktop::monotonicNs());
         }
     }
 
   private:
-    const detail::RealClock& clock_;
+    const desktop::RealClock& clock_;
 };
 
 } // namespace
@@ -40,7 +40,7 @@ Observer* detail::observer() {
     return current;
 }
 
-std::unique_ptr<core::Scheduler::Watcher> detail::relayToObserver(const RealClock& clock) {
+std::unique_ptr<core::Scheduler::Watcher> detail::relayToObserver(const desktop::RealClock& clock) {
     return std::make_unique<ObserverRelay>(clock);
 }
 

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace desktop {
+class RealClock;
+} // namespace desktop
+
 namespace ui {
 
 class Observer {
@@ -26,10 +30,9 @@ class Observer {
 void observe(Observer* observer);
 
 namespace detail {
-class RealClock;
 Observer* observer();
 // What tells the installed observer, if any, of the scheduler's timers on the real clock.
-std::unique_ptr<core::Scheduler::Watcher> relayToObserver(const RealClock& clock);
+std::unique_ptr<core::Scheduler::Watcher> relayToObserver(const desktop::RealClock& clock);
 } // namespace detail
 
 } // namespace ui

@@ -2,7 +2,7 @@
 #include "ui/picture_box_widget.h"
 
 #include "ui/controls.h"
-#include "ui/picture_cache.h"
+#include "ui/look/picture_cache.h"
 #include "ui/pixels.h"
 #include "ui/qt_keys.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/surface.h"
 
-#include "ui/fonts.h"
+#include "ui/look/fonts.h"
+#include "ui/look/palette.h"
+#include "ui/look/picture_cache.h"
+#include "ui/look/program_icon.h"
 #include "ui/observer.h"
-#include "ui/palette.h"
-#include "ui/picture_cache.h"
 #include "ui/pixels.h"
-#include "ui/program_icon.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -2,8 +2,8 @@
 #include "ui/window.h"
 
 #include "ui/described_widget.h"
+#include "ui/look/png_file.h"
 #include "ui/pixels.h"
-#include "ui/png_file.h"
 #include "ui/window_widget.h"
 
 #include <QMenuBar>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/geometry.h"
-#include "ui/colour.h"
 #include "ui/controls.h"
+#include "ui/look/colour.h"
 #include "ui/menu.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_widget.h"
 
-#include "ui/fonts.h"
 #include "ui/input.h"
+#include "ui/look/fonts.h"
+#include "ui/look/palette.h"
+#include "ui/look/standard_scheme_style.h"
 #include "ui/menu_keys.h"
-#include "ui/palette.h"
-#include "ui/standard_scheme_style.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

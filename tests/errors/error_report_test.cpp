@@ -6,7 +6,7 @@
 #include "core/errors.h"
 #include "core/int16.h"
 #include "ui/application.h"
-#include "ui/fonts.h"
+#include "ui/look/fonts.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -13,7 +13,7 @@
 #include "tests/support/game_fixture.h"
 #include "ui/automation.h"
 #include "ui/error_report.h"
-#include "ui/palette.h"
+#include "ui/look/palette.h"
 #include "ui/window_widget.h"
 
 #include <QAbstractButton>

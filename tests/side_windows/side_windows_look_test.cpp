@@ -6,7 +6,7 @@
 // is. Read from the pixels the windows paint.
 #include "tests/support/game_fixture.h"
 #include "ui/automation.h"
-#include "ui/palette.h"
+#include "ui/look/palette.h"
 #include "ui/window_widget.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // the text box, the menu bar and its menus), whatever font the desktop has, and every text
 // in that font fitting the box laid out for it.
 #include "tests/support/game_fixture.h"
-#include "ui/fonts.h"
+#include "ui/look/fonts.h"
 #include "ui/pixels.h"
 #include "ui/window_widget.h"
 

@@ -5,8 +5,8 @@
 // place of "MS Sans Serif" (tests/support/hidden_faces), where the desktop's own face
 // stands in for them, drawn small enough to fit.
 #include "tests/support/game_fixture.h"
-#include "ui/fonts.h"
-#include "ui/palette.h"
+#include "ui/look/fonts.h"
+#include "ui/look/palette.h"
 #include "ui/pixels.h"
 #include "ui/surface.h"
 #include "ui/window_widget.h"

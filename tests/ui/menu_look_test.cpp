@@ -3,7 +3,7 @@
 // own face grey, with raised 3-D edges and the chosen item in the highlight, so the lists
 // share the window's palette. Read from the pixels an open list paints, at both scales.
 #include "tests/support/game_fixture.h"
-#include "ui/palette.h"
+#include "ui/look/palette.h"
 #include "ui/window_widget.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // The pictures' one table (assets/pictures.txt) and the program agree: each picture, in the
 // table's order, is compiled in under its name at the table's size and at twice the size, and
 // the program gives it that size.
-#include "ui/picture.h"
+#include "ui/look/picture.h"
 
 #include <QFile>
 #include <QImage>

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace ui::detail {
+namespace desktop {
 
 // The monotonic clock, in nanoseconds (CLOCK_MONOTONIC on Linux).
 std::int64_t monotonicNs();
@@ -34,4 +34,4 @@ class RealClock : public core::ClockDriver {
 // refuses what it needs.
 std::unique_ptr<RealClock> makeRealClock();
 
-} // namespace ui::detail
+} // namespace desktop

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "ui/qt_timer_clock.h"
+#include "desktop/qt_timer_clock.h"
 
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
 
-namespace ui::detail {
+namespace desktop {
 
 QtTimerClock::QtTimerClock() : timer_(std::make_unique<QTimer>()) {
     timer_->setSingleShot(true);
@@ -41,4 +41,4 @@ void QtTimerClock::fired() {
     wake();
 }
 
-} // namespace ui::detail
+} // namespace desktop

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/fonts.h"
+#include "ui/look/fonts.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

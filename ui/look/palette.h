@@ -2,7 +2,7 @@
 // The standard scheme's system colours, the same on every desktop whatever its theme.
 #pragma once
 
-#include "ui/colour.h"
+#include "ui/look/colour.h"
 
 #include <QColor>
 #include <QPalette>

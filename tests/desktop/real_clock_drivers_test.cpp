@@ -6,9 +6,9 @@
 // wake-up is counted against the deadline it was armed for; nothing is timed but the bound
 // that ends a driver that never wakes. The timerfd's deadline is checked as it is armed,
 // in whole seconds and the nanoseconds beyond them.
-#include "ui/qt_timer_clock.h"
+#include "desktop/qt_timer_clock.h"
 #if defined(__linux__)
-#include "ui/timerfd_clock.h"
+#include "desktop/timerfd_clock.h"
 #endif
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@
 
 namespace {
 
-using MakeClock = std::function<std::unique_ptr<ui::detail::RealClock>()>;
+using MakeClock = std::function<std::unique_ptr<desktop::RealClock>()>;
 
 constexpr std::int64_t Ms = 1'000'000;
 
@@ -35,7 +35,7 @@ struct WakeUps {
 // Arms `count` deadlines `spacingMs` apart, each once the one before has come, as the
 // scheduler does; a wake-up before its deadline arms the same deadline again, as the
 // scheduler would finding no tick due.
-WakeUps runDeadlines(ui::detail::RealClock& clock, int count, int spacingMs) {
+WakeUps runDeadlines(desktop::RealClock& clock, int count, int spacingMs) {
     WakeUps seen;
     QEventLoop loop;
     std::int64_t deadline = clock.nowNs() + spacingMs * Ms;
@@ -84,11 +84,11 @@ void RealClockDriversTest::wakesOncePerDeadlineAndNotBefore_data() {
     QTest::addColumn<MakeClock>("make");
     QTest::addColumn<int>("spacingMs");
 #if defined(__linux__)
-    const MakeClock timerfd = [] { return std::make_unique<ui::detail::TimerfdClock>(); };
+    const MakeClock timerfd = [] { return std::make_unique<desktop::TimerfdClock>(); };
     QTest::newRow("timerfd, a round's 75 ms") << timerfd << 75;
     QTest::newRow("timerfd, 3 ms apart") << timerfd << 3;
 #endif
-    const MakeClock qtTimers = [] { return std::make_unique<ui::detail::QtTimerClock>(); };
+    const MakeClock qtTimers = [] { return std::make_unique<desktop::QtTimerClock>(); };
     QTest::newRow("Qt's timers, a round's 75 ms") << qtTimers << 75;
     QTest::newRow("Qt's timers, 3 ms apart") << qtTimers << 3;
 }
@@ -96,7 +96,7 @@ void RealClockDriversTest::wakesOncePerDeadlineAndNotBefore_data() {
 void RealClockDriversTest::wakesOncePerDeadlineAndNotBefore() {
     QFETCH(MakeClock, make);
     QFETCH(int, spacingMs);
-    const std::unique_ptr<ui::detail::RealClock> clock = make();
+    const std::unique_ptr<desktop::RealClock> clock = make();
     constexpr int Deadlines = 12;
     const WakeUps seen = runDeadlines(*clock, Deadlines, spacingMs);
     QVERIFY2(seen.allCame,
@@ -123,7 +123,7 @@ void RealClockDriversTest::timerfdDeadlineInSecondsAndNanoseconds() {
     QFETCH(qint64, ns);
     QFETCH(qint64, seconds);
     QFETCH(qint64, nanoseconds);
-    const itimerspec armed = ui::detail::TimerfdClock::deadlineAt(ns);
+    const itimerspec armed = desktop::TimerfdClock::deadlineAt(ns);
     QCOMPARE(qint64(armed.it_value.tv_sec), seconds);
     QCOMPARE(qint64(armed.it_value.tv_nsec), nanoseconds);
     QCOMPARE(qint64(armed.it_interval.tv_sec), qint64(0)); // one wake-up, not a period

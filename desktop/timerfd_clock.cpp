@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/timerfd_clock.h"
+#include "desktop/timerfd_clock.h"
 
 #include <QSocketNotifier>
 
@@ -9,7 +9,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-namespace ui::detail {
+namespace desktop {
 
 TimerfdClock::TimerfdClock() {
     fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -55,4 +55,4 @@ void TimerfdClock::fired() {
     wake();
 }
 
-} // namespace ui::detail
+} // namespace desktop

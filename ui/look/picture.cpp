@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ui/picture.h"
-#include "ui/picture_cache.h"
+#include "ui/look/picture.h"
+#include "ui/look/picture_cache.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,7 +4,7 @@
 // stretched ones made once for their boxes.
 #pragma once
 
-#include "ui/picture.h"
+#include "ui/look/picture.h"
 
 #include <QPixmap>
 #include <QSize>

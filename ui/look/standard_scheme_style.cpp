@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/standard_scheme_style.h"
+#include "ui/look/standard_scheme_style.h"
 
 #include <QStyle>
 #include <QStyleFactory>

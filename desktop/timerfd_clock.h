@@ -4,14 +4,14 @@
 // due and never while none is.
 #pragma once
 
-#include "ui/real_clock.h"
+#include "desktop/real_clock.h"
 
 #include <memory>
 #include <time.h>
 
 class QSocketNotifier;
 
-namespace ui::detail {
+namespace desktop {
 
 class TimerfdClock final : public RealClock {
   public:
@@ -35,4 +35,4 @@ class TimerfdClock final : public RealClock {
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-} // namespace ui::detail
+} // namespace desktop

@@ -5,13 +5,13 @@
 // not drift, and a timer Qt fires early is started again for what remains.
 #pragma once
 
-#include "ui/real_clock.h"
+#include "desktop/real_clock.h"
 
 #include <memory>
 
 class QTimer;
 
-namespace ui::detail {
+namespace desktop {
 
 class QtTimerClock final : public RealClock {
   public:
@@ -33,4 +33,4 @@ class QtTimerClock final : public RealClock {
     std::int64_t deadlineNs_ = 0;
 };
 
-} // namespace ui::detail
+} // namespace desktop

@@ -3,7 +3,7 @@
 // theme and its font resolution.
 #pragma once
 
-#include "ui/font.h"
+#include "ui/look/font.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Colours, either fixed or named by a system colour index, which is drawn in the standard
-// scheme's colour for it (ui/palette.h) on every desktop, whatever its theme.
+// scheme's colour for it (ui/look/palette.h) on every desktop, whatever its theme.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The real clock's driver on Qt's timers turns each absolute deadline into a span from the
 // present, in whole milliseconds rounded up: never early (a wake-up before the deadline
 // would find its tick not yet due), and counted afresh at each arming, so it cannot drift.
-#include "ui/qt_timer_clock.h"
+#include "desktop/qt_timer_clock.h"
 
 #include <QTest>
 
@@ -38,7 +38,7 @@ void QtTimerClockTest::spanToDeadline() {
     QFETCH(qint64, deadlineNs);
     QFETCH(qint64, nowNs);
     QFETCH(int, ms);
-    QCOMPARE(ui::detail::QtTimerClock::wholeMsUntil(deadlineNs, nowNs), ms);
+    QCOMPARE(desktop::QtTimerClock::wholeMsUntil(deadlineNs, nowNs), ms);
 }
 
 QTEST_APPLESS_MAIN(QtTimerClockTest)

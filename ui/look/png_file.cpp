@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/png_file.h"
+#include "ui/look/png_file.h"
 
 #include "desktop/file_writer.h"
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "ui/real_clock.h"
+#include "desktop/real_clock.h"
 
 #if DROVANA_REAL_CLOCK_QT
-#include "ui/qt_timer_clock.h"
+#include "desktop/qt_timer_clock.h"
 #else
-#include "ui/timerfd_clock.h"
+#include "desktop/timerfd_clock.h"
 #endif
 
 #include <chrono>
 
-namespace ui::detail {
+namespace desktop {
 
 std::int64_t monotonicNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -25,4 +25,4 @@ std::unique_ptr<RealClock> makeRealClock() {
 #endif
 }
 
-} // namespace ui::detail
+} // namespace desktop
