@@ -16,7 +16,8 @@
 #
 #     dbus-run-session -- /usr/bin/python3 orca_hears.py PROGRAM
 #
-# Only one Orca of a user runs at a time: the test is given CTest's lock named orca.
+# Orca is Debian's, run without its launcher's refusal to start beside another Orca of the
+# same user (see orca_session.py); CTest's lock named orca still runs one at a time.
 import os
 import subprocess
 import sys

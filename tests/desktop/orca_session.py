@@ -14,6 +14,19 @@ from speech_server import SpeechServer
 
 START_S = 60
 
+# Debian's /usr/bin/orca, run as it is but for its refusal to start while another process
+# named orca of the same user runs (a pgrep over the whole machine): this session's Orca
+# listens on this session's buses alone, and another test's, or a user's, is no matter.
+ORCA_LAUNCHER = """
+import sys, types
+launcher = types.ModuleType("orca_launcher")
+launcher.__file__ = "/usr/bin/orca"
+with open("/usr/bin/orca") as source:
+    exec(compile(source.read(), "/usr/bin/orca", "exec"), launcher.__dict__)
+launcher.otherOrcas = lambda: []
+sys.exit(launcher.main())
+"""
+
 
 class SessionFailed(Exception):
     pass
@@ -133,7 +146,8 @@ class OrcaSession:
     def start_orca(self):
         """Starts Orca as Debian ships it and waits until it says it is on."""
         self.orca_log = os.path.join(self.work, "orca-debug.log")
-        self.orca = self.start(["orca", "--debug", "--debug-file=" + self.orca_log], "orca.log")
+        self.orca = self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, "--debug",
+                                "--debug-file=" + self.orca_log], "orca.log")
         if self.speech.wait_for(0, lambda said: said == "Screen reader on.", START_S) is None:
             raise SessionFailed("Orca never said \"Screen reader on.\": "
                                 + open(os.path.join(self.work, "orca.log")).read())
