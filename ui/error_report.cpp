@@ -39,6 +39,9 @@ void ErrorReport::show(const std::string& words) {
     box_->setEscapeButton(ok);
     box_->setAttribute(Qt::WA_DeleteOnClose);
     box_->setModal(false);
+    // Play goes on: the keys stay with the game, and a screen reader says the report as it
+    // appears.
+    box_->setAttribute(Qt::WA_ShowWithoutActivating);
     drawAsTheGame(*box_);
     box_->show();
 }
