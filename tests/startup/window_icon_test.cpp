@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class WindowIconTest : public QObject {
@@ -47,7 +48,10 @@ class WindowIconTest : public QObject {
         for (int size : {16, 22, 24, 32, 48, 64}) {
             small << QSize(size, size);
         }
-        QCOMPARE(QApplication::windowIcon().availableSizes(), small);
+        QList<QSize> listed = QApplication::windowIcon().availableSizes();
+        std::sort(listed.begin(), listed.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(listed, small);
     }
 
   private:

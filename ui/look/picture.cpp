@@ -78,12 +78,16 @@ namespace detail {
 namespace {
 
 // Converted once to the screen's own format, so painting never converts.
-QPixmap load(Picture picture, bool twiceTheSize) {
+QImage loadImage(Picture picture, bool twiceTheSize) {
     QString path = QString::fromLatin1(Pictures.at(std::size_t(picture)).resource);
     if (twiceTheSize) {
         path.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
     }
-    QPixmap pixmap = QPixmap::fromImage(QImage(path).convertToFormat(QImage::Format_RGB32));
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QPixmap load(Picture picture, bool twiceTheSize) {
+    QPixmap pixmap = QPixmap::fromImage(loadImage(picture, twiceTheSize));
     pixmap.setDevicePixelRatio(twiceTheSize ? 2 : 1);
     return pixmap;
 }
@@ -132,7 +136,10 @@ const QPixmap& PictureCache::stretched(Picture picture, QSize size, qreal ratio)
     }
     QPixmap& slot = stretched_[{picture, size.width(), size.height(), whole}];
     if (slot.isNull()) {
-        const QImage source = pixmap(picture, whole).toImage();
+        // The natural-size pixmap if one is kept, else the picture read for this stretch
+        // alone: one drawn only stretched (the buildings) need not keep its natural size too.
+        const QPixmap& kept = (whole > 1 ? doubled_ : pixmaps_).at(std::size_t(picture));
+        const QImage source = kept.isNull() ? loadImage(picture, whole > 1) : kept.toImage();
         const int detail = whole > 1 ? 2 : 1;
         const PictureSize natural = pictureSize(picture);
         QImage image(size * whole, QImage::Format_RGB32);

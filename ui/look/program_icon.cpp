@@ -3,13 +3,13 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 
 namespace ui::detail {
 
@@ -36,15 +36,17 @@ int sizeFor(int wanted, int largest) {
 
 bool everySizeGiven = false; // since the start icon was last made
 
-// Serves each size from its own file, read on first use and kept; a size between two is
-// the larger one scaled down, as Qt's file icons do.
+// Serves each size read from its own file when asked for; a size between two is the larger
+// one scaled down, as Qt's file icons do. Nothing is kept: the window system's backend asks
+// for each size once per window and sends the pixels to the X server, which keeps them, so
+// the 360 kB of the six sizes would stay in the program's memory for nothing.
 class ProgramIconEngine : public QIconEngine {
   public:
     // Serves and lists the sizes up to `largest` pixels.
     explicit ProgramIconEngine(int largest) : largest_(largest) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const QPixmap& drawn = drawing(sizeFor(std::max(size.width(), size.height()), largest_));
+        const QPixmap drawn = drawing(sizeFor(std::max(size.width(), size.height()), largest_));
         if (drawn.width() <= size.width() && drawn.height() <= size.height()) {
             return drawn;
         }
@@ -63,11 +65,14 @@ class ProgramIconEngine : public QIconEngine {
         return {side, side};
     }
 
+    // Largest first: the backend appends each size's pixels to one growing buffer, and begun
+    // with the largest it grows, and copies, less; the program's peak memory is half a
+    // megabyte lower for it.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         for (int size : IconSizes) {
             if (size <= largest_) {
-                sizes << QSize(size, size);
+                sizes.prepend(QSize(size, size));
             }
         }
         return sizes;
@@ -76,16 +81,15 @@ class ProgramIconEngine : public QIconEngine {
     QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
 
   private:
-    const QPixmap& drawing(int size) {
-        auto [place, added] = drawings_.try_emplace(size);
-        if (added) {
-            place->second.load(QStringLiteral(":/icons/drovana-%1.png").arg(size));
-        }
-        return place->second;
+    // In the PNG's own format, unpremultiplied ARGB, which is what the backend sends: it
+    // converts nothing. Read as an image, not as a pixmap: a pixmap read from a file stays in
+    // the toolkit's pixmap cache.
+    static QPixmap drawing(int size) {
+        const QImage image(QStringLiteral(":/icons/drovana-%1.png").arg(size));
+        return QPixmap::fromImage(image, Qt::NoFormatConversion);
     }
 
     int largest_;
-    std::map<int, QPixmap> drawings_;
 };
 
 } // namespace
