@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -128,11 +129,15 @@ int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program, bo
     } else {
         std::printf("%s %s\n", program.name.c_str(), program.version.c_str());
     }
-    if (std::fflush(stdout) != 0 || outputClosed) {
-        std::fprintf(stderr, "%s: cannot write to standard output\n", program.name.c_str());
-        return 1;
+    if (outputClosed) {
+        errno = EBADF;
+    } else if (std::fflush(stdout) == 0 && !std::ferror(stdout)) {
+        return 0;
     }
-    return 0;
+    // The reason, as the script tool gives it: a full disk reads otherwise than a closed stream.
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.name.c_str(),
+                 std::strerror(errno));
+    return 1;
 }
 
 } // namespace

@@ -15,7 +15,7 @@ source "$(dirname "$0")/../support/background.sh"
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$program" --version >&- 2>"$work/version.err"
 status=$?
 [ "$status" -eq 1 ] || fail "--version with standard output closed ended with status $status"
-grep -qx 'drovana: cannot write to standard output' "$work/version.err" ||
+grep -qx 'drovana: cannot write to standard output: Bad file descriptor' "$work/version.err" ||
     fail "--version with standard output closed said '$(cat "$work/version.err")'"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -71,6 +71,16 @@ while IFS='|' read -r arguments status out err; do
     fi
 done <<<"$table"
 
+# --help and --version that cannot be written say why, as the script tool does, status 1.
+for arguments in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" $arguments \
+        >/dev/full 2>"$work/err"
+    got=$?
+    [ "$got" -eq 1 ] || fail "$arguments >/dev/full" "status $got, not 1"
+    [ "$(cat "$work/err")" = "drovana: cannot write to standard output: No space left on device" ] ||
+        fail "$arguments >/dev/full" "standard error is '$(cat "$work/err")'"
+done
+
 # A file that is not a recording is refused before the window opens, naming its line, as is
 # a recording with a line the script tool would refuse, whether by its words or by what the
 # game holds when it comes (a button of a window not built).
