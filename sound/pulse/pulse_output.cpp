@@ -61,8 +61,8 @@ void streamChanged(pa_stream* stream, void* data) {
 }
 
 void startStream(Stream& s) {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, Channels};
-    s.stream = pa_stream_new(s.context, "Sound cues", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, Rate, Channels};
+    s.stream = pa_stream_new(s.context, "Sound cues", &format, nullptr);
     if (!s.stream) {
         died(s);
         return;
