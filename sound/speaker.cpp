@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "sound/speaker.h"
 
+#include "core/errors.h"
+#include "desktop/trusted_file.h"
+
 #include <dlfcn.h>
 #include <span>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace sound {
 
@@ -26,19 +30,53 @@ std::string programFolder() {
     return folder.substr(0, folder.find_last_of('/'));
 }
 
-// Where the plugin is installed beside the program, or, for the program of a build folder,
-// where that build put it.
-void* loadPlugin() {
+// Where the plugin may be: for the program of a build folder, where that build put it; else
+// where the install's prefix put it, then beside the program, for an install whose prefix was
+// given only when installing (a package, `cmake --install --prefix`).
+std::vector<std::string> pluginPlaces() {
     const std::string folder = programFolder();
-    if (folder.empty()) {
-        return nullptr;
+    if (folder == DROVANA_BUILT_PROGRAM_FOLDER) {
+        return {DROVANA_BUILT_SOUND_PLUGIN};
     }
-    void* library =
-        dlopen((folder + "/" DROVANA_SOUND_PLUGIN_FROM_PROGRAM).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library && folder == DROVANA_BUILT_PROGRAM_FOLDER) {
-        library = dlopen(DROVANA_BUILT_SOUND_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    std::vector<std::string> places{DROVANA_INSTALLED_SOUND_PLUGIN};
+    if (!folder.empty()) {
+        places.push_back(folder + "/" DROVANA_SOUND_PLUGIN_FROM_PROGRAM);
     }
-    return library;
+    return places;
+}
+
+// Said once in a game, however often the screen reader starts again.
+bool noCuesSaid = false;
+
+void sayNoCues(const std::string& why) {
+    if (!noCuesSaid) {
+        noCuesSaid = true;
+        core::reportOnStandardError("no sound cues: " + why);
+    }
+}
+
+// The plugin, loaded only from a place that no other user can change: a program unpacked
+// under /tmp must not run what anyone may put in /tmp/lib. Null, after one note, if none.
+void* loadPlugin() {
+    const std::vector<std::string> places = pluginPlaces();
+    std::string why;
+    for (const std::string& place : places) {
+        if (access(place.c_str(), F_OK) != 0) {
+            continue;
+        }
+        std::string refusal;
+        const std::string trusted = desktop::trustedFile(place, refusal);
+        if (trusted.empty()) {
+            why = "the sound plugin " + place + " is not loaded: " + refusal;
+            continue;
+        }
+        if (void* library = dlopen(trusted.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            return library;
+        }
+        why = std::string("the sound plugin cannot be loaded: ") + dlerror();
+    }
+    sayNoCues(why.empty() ? "the sound plugin is not installed at " + places.front() : why);
+    return nullptr;
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// Whether code at a path may be loaded: only where no other user can have put it. The file
+// and every folder above it must belong to the superuser or to this user, and no one else
+// may write to them (a shared folder such as /tmp, even with its sticky bit, does not do).
+#pragma once
+
+#include <string>
+
+namespace desktop {
+
+// The path with its links resolved, when the file there is a regular file that only the
+// superuser or this user could have put there; empty, with the reason in `why` (the file is
+// missing, or which folder or file others may change), otherwise.
+std::string trustedFile(const std::string& path, std::string& why);
+
+} // namespace desktop
