@@ -87,8 +87,10 @@ int main(int argc, char** argv) {
     desktop::letWritesFail();
     desktop::GameOptions options;
     app::GameFiles files;
-    if (const auto status = readCommandLineAndFiles(argc, argv, closed, options, files)) {
-        return *status;
+    std::optional<int> status = readCommandLineAndFiles(argc, argv, closed, options, files);
+    if (!status) {
+        status = playGameOrReportWhyNot(argv[0], options, files);
     }
-    return playGameOrReportWhyNot(argv[0], options, files);
+    desktop::endedInOrder(); // nothing left that a display could hold
+    return *status;
 }

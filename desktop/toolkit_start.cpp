@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/toolkit_start.h"
 
+#include "desktop/termination_signals.h"
+#include "desktop/unfinished_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -47,6 +50,7 @@ bool platformMissing() {
                      "QT_QPA_PLATFORM, or set it to xcb (X11) or wayland\n",
                      program.c_str(), describeVariable("QT_QPA_PLATFORM").c_str());
         std::fflush(stderr);
+        removeUnfinishedFiles();
         std::_Exit(1);
     }
     std::string known = describeVariable("DISPLAY") + ", " + describeVariable("WAYLAND_DISPLAY");
@@ -59,7 +63,8 @@ bool platformMissing() {
                  program.c_str(), known.c_str());
     std::fflush(stderr);
     // Nothing of the program has started yet, and the half-made toolkit must not be
-    // torn down: leave at once.
+    // torn down: leave at once, with no file of ours left beside a recording's name.
+    removeUnfinishedFiles();
     std::_Exit(1);
 }
 
@@ -78,9 +83,11 @@ ToolkitStartWatch::ToolkitStartWatch(const char* programName) {
         program = path.substr(path.find_last_of('/') + 1);
     }
     previousHandler = qInstallMessageHandler(holdMessage);
+    endAtOnceWhileToolkitStarts(true);
 }
 
 ToolkitStartWatch::~ToolkitStartWatch() {
+    endAtOnceWhileToolkitStarts(false);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
