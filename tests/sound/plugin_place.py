@@ -6,12 +6,15 @@
 # way or the plugin itself someone else's, the plugin writable by others) never runs, and
 # the game says why it plays no cues; one that only the player could have put there is loaded.
 # With no plugin at all, the game plays silent and says so once, however often the screen
-# reader starts. The planted plugin's constructor leaves a trace when it runs.
+# reader starts; so too with a plugin whose library is missing, as the real one's is on a
+# system without PulseAudio's client library (libpulse0, which the package only recommends).
+# The planted plugin's constructor leaves a trace when it runs.
 #
 # The places are made under WORK, which must itself be in folders only the player may change
 # (the build folder, not /tmp).
 #
-#     dbus-run-session -- plugin_place.py PROGRAM PLANTED_PLUGIN PLUGIN_DIR WORK
+#     dbus-run-session -- plugin_place.py PROGRAM PLANTED_PLUGIN PLUGIN_NEEDING_GONE_LIBRARY
+#                                         PLUGIN_DIR WORK
 import os
 import shutil
 import sys
@@ -100,24 +103,26 @@ def only_the_players(place, plugin):
     pass
 
 
-def check_missing(program, plugin_dir, work):
-    place = os.path.join(work, "missing")
+def check_missing(program, plugin, plugin_dir, work, name, words):
+    """No plugin (`plugin` None), or that plugin where the program looks: one note saying
+    `words`."""
+    place = os.path.join(work, name)
     os.mkdir(place, 0o700)
-    unpack(program, None, plugin_dir, place, plant=False)
-    desktop = Desktop(os.path.join(work, "missing.desktop"), sound_server=False)
+    unpack(program, plugin, plugin_dir, place, plant=plugin is not None)
+    desktop = Desktop(os.path.join(work, name + ".desktop"), sound_server=False)
     try:
         said = run(desktop, os.path.join(place, "x", "drovana"),
-                   os.path.join(work, "missing.trace"), toggles=3)
+                   os.path.join(work, name + ".trace"), toggles=3)
     finally:
         desktop.end()
     notes = [line for line in said.splitlines() if NOTE in line]
-    require(len(notes) == 1 and "not installed" in notes[0],
-            f"missing: the game did not say once that it plays no cues: {said!r}")
-    print(f"missing: {notes[0]}")
+    require(len(notes) == 1 and words in notes[0],
+            f"{name}: the game did not say once that it plays no cues: {said!r}")
+    print(f"{name}: {notes[0]}")
 
 
 def main():
-    program, planted, plugin_dir, under = sys.argv[1:5]
+    program, planted, needing_gone, plugin_dir, under = sys.argv[1:6]
     os.makedirs(under, exist_ok=True)
     with tempfile.TemporaryDirectory(dir=under) as work:
         os.chmod(work, 0o755)  # the user nobody reaches the folders it is given
@@ -130,7 +135,9 @@ def main():
                           ("plugin_of_another_user", plugin_of_another_user, False)]
             for name, shape, loaded in cases:
                 check(program, planted, plugin_dir, work, name, shape, loaded)
-            check_missing(program, plugin_dir, work)
+            check_missing(program, None, plugin_dir, work, "missing", "not installed")
+            check_missing(program, needing_gone, plugin_dir, work, "library_missing",
+                          "libdrovana_library_gone.so: cannot open shared object file")
         except CheckFailed as failure:
             print(failure)
             for root, _, files in os.walk(work):
