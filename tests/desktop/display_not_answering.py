@@ -92,6 +92,9 @@ def case(name, sig, work, prepare):
     try:
         display, wait_for, after_window = prepare(held)
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LD_PRELOAD=no_unnamed)
+        # The sanitizer build's runtime lets a preloaded library come before it.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                     "verify_asan_link_order=0"]))
         env.pop("WAYLAND_DISPLAY", None)
         # Started in a session of its own, with SIGINT not ignored as a background job's is.
         game = subprocess.Popen([program, "--record", recording], env=env,

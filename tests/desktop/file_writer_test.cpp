@@ -316,6 +316,7 @@ class FileWriterTest : public QObject {
     void failedWriteAddsNothing();
     void nameHeldByAWriter_data();
     void nameHeldByAWriter();
+    void fileWrittenInPlaceHeld();
 };
 
 void FileWriterTest::eachKindOfName_data() {
@@ -531,6 +532,51 @@ void FileWriterTest::nameHeldByAWriter() {
     QCOMPARE(seen(path, folder.path()).folder, (std::set<std::string>{".", "..", "game.txt"}));
     first.reset();
     QVERIFY2(desktop::writeWholeFile(path, Bytes).empty(), "the name stayed held");
+    QCOMPARE(contentOf(path), Bytes);
+}
+
+// A file written over in place (in a folder the user may not write) is held as well: a
+// game recording into it as the user nobody keeps another writer off it.
+void FileWriterTest::fileWrittenInPlaceHeld() {
+    if (geteuid() != 0) {
+        QSKIP("needs the superuser, to run a writer as another user");
+    }
+    setUpFailed = false;
+    const Folder folder;
+    const std::string path = folder.path() + "/game.txt";
+    makeFile(path, 0666, Nobody, Nobody);
+    must(chown(folder.path().c_str(), Nobody, Nobody));
+    must(chmod(folder.path().c_str(), 0555));
+    QVERIFY(!setUpFailed);
+    int placed[2], done[2];
+    QVERIFY(pipe(placed) == 0 && pipe(done) == 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(placed[0]);
+        close(done[1]);
+        std::string why;
+        const bool dropped =
+            setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0;
+        auto file = dropped ? desktop::FileWriter::open(path, why) : nullptr;
+        const bool ready = file && file->write(Bytes, why) && file->place(why);
+        desktop::writeAll(placed[1], ready ? "placed" : "not placed: " + why);
+        close(placed[1]);
+        char go;
+        [[maybe_unused]] const ssize_t got = read(done[0], &go, 1);
+        _exit(0);
+    }
+    close(placed[1]);
+    close(done[0]);
+    char said[256] = {};
+    [[maybe_unused]] const ssize_t got = read(placed[0], said, sizeof said - 1);
+    std::string why;
+    const bool refused = !desktop::FileWriter::open(path, why);
+    close(done[1]);
+    close(placed[0]);
+    waitpid(child, nullptr, 0);
+    QCOMPARE(QString(said), QString("placed"));
+    QVERIFY(refused);
+    QCOMPARE(QString::fromStdString(why), QString("it is in use by a game that records it"));
     QCOMPARE(contentOf(path), Bytes);
 }
 

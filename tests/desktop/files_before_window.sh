@@ -14,6 +14,8 @@
 set -u
 program=$1
 no_unnamed=$2
+# The sanitizer build's runtime lets a preloaded library come before it.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
