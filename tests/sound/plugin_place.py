@@ -5,9 +5,9 @@
 # it: one planted there by another user (PLACE shared with others as /tmp is, a folder on the
 # way or the plugin itself someone else's, the plugin writable by others) never runs, and
 # the game says why it plays no cues; one that only the player could have put there is loaded.
-# With no plugin at all, the game plays silent and says so once, however often the screen
-# reader starts; so too with a plugin whose library is missing, as the real one's is on a
-# system without PulseAudio's client library (libpulse0, which the package only recommends).
+# With no plugin at all, the game plays silent and says so; with a plugin whose library is
+# missing, as the real one's is on a system without PulseAudio's client library (libpulse0,
+# which the package only recommends), too, and once only, however often the reader starts.
 # The planted plugin's constructor leaves a trace when it runs.
 #
 # The places are made under WORK, which must itself be in folders only the player may change
@@ -39,27 +39,33 @@ def unpack(program, planted, plugin_dir, place, plant):
     return plugin
 
 
-def run(desktop, program, trace, toggles=1):
+def run(desktop, program, trace, while_running=None):
     """The game started with a screen reader running, until it has said why it plays no
-    cues or its plugin ran; the reader stopped and started again `toggles - 1` times; then
-    ended. What it said on standard error."""
+    cues or its plugin ran, then `while_running(game)`, then ended. What it said on
+    standard error."""
     desktop.env["DROVANA_PLANTED_TRACE"] = trace
     desktop.screen_reader(True)
     game = Game(desktop, program, "menu 1 Bomb\nwait 60000\nmenu Exit\n")
-    said = lambda: open(game.stderr, errors="replace").read()
     try:
-        poll(lambda: NOTE in said() or os.path.exists(trace), "the plugin loaded or refused")
-        for _ in range(toggles - 1):
-            desktop.screen_reader(False)
-            desktop.screen_reader(True)
-        if toggles > 1:
-            # The reader's last start has reached the game once the bus has answered again:
-            # a further toggle makes no second note either way.
-            desktop.screen_reader(False)
+        poll(lambda: NOTE in said(game) or os.path.exists(trace), "the plugin loaded or refused")
+        if while_running:
+            while_running(game)
     finally:
         game.process.terminate()
         game.finish()
-    return said()
+    return said(game)
+
+
+def said(game):
+    with open(game.stderr, errors="replace") as err:
+        return err.read()
+
+
+def traces(trace):
+    if not os.path.exists(trace):
+        return 0
+    with open(trace) as lines:
+        return len(lines.readlines())
 
 
 def check(program, planted, plugin_dir, work, name, shape, loaded):
@@ -103,22 +109,60 @@ def only_the_players(place, plugin):
     pass
 
 
-def check_missing(program, plugin, plugin_dir, work, name, words):
-    """No plugin (`plugin` None), or that plugin where the program looks: one note saying
-    `words`."""
-    place = os.path.join(work, name)
+def check_missing(program, plugin_dir, work):
+    place = os.path.join(work, "missing")
     os.mkdir(place, 0o700)
-    unpack(program, plugin, plugin_dir, place, plant=plugin is not None)
-    desktop = Desktop(os.path.join(work, name + ".desktop"), sound_server=False)
+    unpack(program, None, plugin_dir, place, plant=False)
+    desktop = Desktop(os.path.join(work, "missing.desktop"), sound_server=False)
     try:
         said = run(desktop, os.path.join(place, "x", "drovana"),
-                   os.path.join(work, name + ".trace"), toggles=3)
+                   os.path.join(work, "missing.trace"))
     finally:
         desktop.end()
     notes = [line for line in said.splitlines() if NOTE in line]
-    require(len(notes) == 1 and words in notes[0],
-            f"{name}: the game did not say once that it plays no cues: {said!r}")
-    print(f"{name}: {notes[0]}")
+    require(len(notes) == 1 and "not installed" in notes[0],
+            f"missing: the game did not say that it plays no cues: {said!r}")
+    print(f"missing: {notes[0]}")
+
+
+def check_library_missing(program, planted, needing_gone, plugin_dir, work):
+    """A plugin whose library is missing: one note, however often the reader starts again.
+    Between the starts the planted plugin stands in its place for a while, so that its
+    trace shows each start has reached the game before the next."""
+    place = os.path.join(work, "library_missing")
+    os.mkdir(place, 0o700)
+    plugin = unpack(program, needing_gone, plugin_dir, place, plant=True)
+    trace = os.path.join(work, "library_missing.trace")
+
+    def put(source):
+        shutil.copy(source, plugin + ".new")
+        os.rename(plugin + ".new", plugin)
+
+    def restart_reader():
+        desktop.screen_reader(False)
+        desktop.screen_reader(True)
+
+    def starts_again(game):
+        for loaded in (1, 2):
+            put(planted)
+            restart_reader()
+            poll(lambda: traces(trace) == loaded, f"the stand-in plugin's trace {loaded}")
+            put(needing_gone)
+            restart_reader()
+        put(planted)
+        restart_reader()
+        poll(lambda: traces(trace) == 3, "the stand-in plugin's last trace")
+
+    desktop = Desktop(os.path.join(work, "library_missing.desktop"), sound_server=False)
+    try:
+        said = run(desktop, os.path.join(place, "x", "drovana"), trace, starts_again)
+    finally:
+        desktop.end()
+    notes = [line for line in said.splitlines() if NOTE in line]
+    require(len(notes) == 1 and "libdrovana_library_gone.so: cannot open shared object file"
+            in notes[0], f"library_missing: the game did not say once that it plays no cues: "
+            f"{said!r}")
+    print(f"library_missing: {notes[0]}")
 
 
 def main():
@@ -135,9 +179,8 @@ def main():
                           ("plugin_of_another_user", plugin_of_another_user, False)]
             for name, shape, loaded in cases:
                 check(program, planted, plugin_dir, work, name, shape, loaded)
-            check_missing(program, None, plugin_dir, work, "missing", "not installed")
-            check_missing(program, needing_gone, plugin_dir, work, "library_missing",
-                          "libdrovana_library_gone.so: cannot open shared object file")
+            check_missing(program, plugin_dir, work)
+            check_library_missing(program, planted, needing_gone, plugin_dir, work)
         except CheckFailed as failure:
             print(failure)
             for root, _, files in os.walk(work):
