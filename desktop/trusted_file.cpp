@@ -12,10 +12,13 @@ namespace desktop {
 
 namespace {
 
-// Owned by the superuser or by this user, and writable by neither its group nor others.
+// Owned by the superuser or by this user, and writable by neither its group nor others; a
+// folder that others may write is as good when it is sticky (as /tmp is), since then no one
+// else can remove or rename what is in it: what others put there is theirs, and refused.
 bool onlyOursToChange(const struct stat& status) {
     const bool owner = status.st_uid == 0 || status.st_uid == geteuid();
-    return owner && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    const bool sticky = S_ISDIR(status.st_mode) && (status.st_mode & S_ISVTX) != 0;
+    return owner && (sticky || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0);
 }
 
 // Why the part of the path at `part` fails, or empty: a link that appeared since the path

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Whether code at a path may be loaded: only where no other user can have put it. The file
 // and every folder above it must belong to the superuser or to this user, and no one else
-// may write to them (a shared folder such as /tmp, even with its sticky bit, does not do).
+// may write to them, or, for a folder, rename what is in it: a shared folder such as /tmp
+// does (its sticky bit keeps others off what is ours), what another user made in it does not.
 #pragma once
 
 #include <string>

@@ -2,16 +2,17 @@
 # SPDX-License-Identifier: MIT
 # Where the program loads its sound plugin from. A copy of the program unpacked in a folder
 # of its own, PLACE/x/drovana, would find a plugin at PLACE/lib/<architecture>/drovana/ beside
-# it: one planted there by another user (PLACE shared with others as /tmp is, a folder on the
-# way or the plugin itself someone else's, the plugin writable by others) never runs, and
-# the game says why it plays no cues; one that only the player could have put there is loaded.
+# it: one planted there by another user (in PLACE shared with others as /tmp is, a folder on
+# the way or the plugin itself someone else's, PLACE or the plugin writable by others) never
+# runs, and the game says why it plays no cues; one that only the player could have put there
+# is loaded, in a PLACE shared as /tmp is too.
 # With no plugin at all, the game plays silent and says so; with a plugin whose library is
 # missing, as the real one's is on a system without PulseAudio's client library (libpulse0,
 # which the package only recommends), too, and once only, however often the reader starts.
 # The planted plugin's constructor leaves a trace when it runs.
 #
 # The places are made under WORK, which must itself be in folders only the player may change
-# (the build folder, not /tmp).
+# (the build folder).
 #
 #     dbus-run-session -- plugin_place.py PROGRAM PLANTED_PLUGIN PLUGIN_NEEDING_GONE_LIBRARY
 #                                         PLUGIN_DIR WORK
@@ -90,6 +91,20 @@ def check(program, planted, plugin_dir, work, name, shape, loaded):
 
 
 def shared_like_tmp(place, plugin):
+    """The issue as it was met: PLACE shared as /tmp is, and PLACE/lib another user's."""
+    os.chmod(place, 0o1777)
+    for folder, _, files in os.walk(os.path.join(place, "lib")):
+        for name in [folder] + [os.path.join(folder, file) for file in files]:
+            os.chown(name, NOBODY, NOBODY)
+
+
+def writable_by_all(place, plugin):
+    """PLACE writable by all without the sticky bit: anyone may rename what is in it."""
+    os.chmod(place, 0o777)
+
+
+def shared_like_tmp_and_ours(place, plugin):
+    """PLACE shared as /tmp is, and all in it the player's own: no one else can change it."""
     os.chmod(place, 0o1777)
 
 
@@ -171,11 +186,13 @@ def main():
     with tempfile.TemporaryDirectory(dir=under) as work:
         os.chmod(work, 0o755)  # the user nobody reaches the folders it is given
         try:
-            cases = [("shared_like_tmp", shared_like_tmp, False),
+            cases = [("writable_by_all", writable_by_all, False),
                      ("plugin_writable_by_others", plugin_writable_by_others, False),
-                     ("only_the_players", only_the_players, True)]
+                     ("only_the_players", only_the_players, True),
+                     ("shared_like_tmp_and_ours", shared_like_tmp_and_ours, True)]
             if os.geteuid() == 0:
-                cases += [("folder_of_another_user", folder_of_another_user, False),
+                cases += [("shared_like_tmp", shared_like_tmp, False),
+                          ("folder_of_another_user", folder_of_another_user, False),
                           ("plugin_of_another_user", plugin_of_another_user, False)]
             for name, shape, loaded in cases:
                 check(program, planted, plugin_dir, work, name, shape, loaded)
