@@ -232,7 +232,6 @@ std::unique_ptr<WriteTarget> replacing(const std::string& path, const struct sta
         return nullptr;
     }
     lockForWriting(target->fd); // a new file: nobody else holds it
-
     if (old && !takeOver(target->fd, *old)) {
         error = EPERM;
         return nullptr;
