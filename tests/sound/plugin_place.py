@@ -143,7 +143,9 @@ def check_missing(program, plugin_dir, work):
 def check_library_missing(program, planted, needing_gone, plugin_dir, work):
     """A plugin whose library is missing: one note, however often the reader starts again.
     Between the starts the planted plugin stands in its place for a while, so that its
-    trace shows each start has reached the game before the next."""
+    trace shows the game has come that far. (A game slow to follow the reader may load the
+    stand-in at a start meant for the missing library: the note is then not tested there,
+    but nothing fails that should not.)"""
     place = os.path.join(work, "library_missing")
     os.mkdir(place, 0o700)
     plugin = unpack(program, needing_gone, plugin_dir, place, plant=True)
@@ -161,12 +163,12 @@ def check_library_missing(program, planted, needing_gone, plugin_dir, work):
         for loaded in (1, 2):
             put(planted)
             restart_reader()
-            poll(lambda: traces(trace) == loaded, f"the stand-in plugin's trace {loaded}")
+            poll(lambda: traces(trace) >= loaded, f"the stand-in plugin's trace {loaded}")
             put(needing_gone)
             restart_reader()
         put(planted)
         restart_reader()
-        poll(lambda: traces(trace) == 3, "the stand-in plugin's last trace")
+        poll(lambda: traces(trace) >= 3, "the stand-in plugin's last trace")
 
     desktop = Desktop(os.path.join(work, "library_missing.desktop"), sound_server=False)
     try:
