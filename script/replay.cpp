@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <optional>
 #include <stdexcept>
 #include <unistd.h>
@@ -179,7 +180,7 @@ void Replay::start(ui::Application& application, game::GameWindow& game, std::os
     application_ = &application;
     game_ = &game;
     errors_ = &errors;
-    runner_ = std::make_unique<Runner>(application, game, out);
+    runner_ = std::make_unique<Runner>(application, game, out, Runner::Tape::None);
     application.keepPlayerInputOut();
     application.watchInputs(this);
     playNext();
@@ -259,9 +260,18 @@ void Replay::stop(std::uint64_t line, const std::string& what) {
     finish();
 }
 
-// The last frame stays: nothing moves any more.
+// The last frame stays: nothing moves any more, and nothing more is read.
 void Replay::finish() {
     application_->scheduler().stop();
+    releaseText();
+}
+
+// The text, as large as the recording, goes back to the system: the window may stay open on
+// its last frame for hours. Freed memory that the allocator would keep is handed back too.
+void Replay::releaseText() {
+    lines_ = ScriptSource(std::string_view());
+    std::string().swap(text_);
+    malloc_trim(0);
 }
 
 bool Replay::keyDown(const ui::PictureBox&, const core::KeyEvent&, std::int64_t) {

@@ -7,7 +7,8 @@
 // stays open.
 //
 // The file is read once, whole, into memory (a FIFO is read as it comes), checked there,
-// and played from there: the replay holds its text and nothing more per line. Inputs due at
+// and played from there: the replay holds its text and nothing more per line, and gives the
+// text back to the system once it has ended. Inputs due at
 // one moment are played in runs of a few milliseconds, between which the event loop handles
 // what waits (a termination signal, a repaint) before any later tick.
 #pragma once
@@ -49,7 +50,8 @@ class Replay final : public ui::InputWatcher {
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
-    // The recording's text, as read, and the name it was read by.
+    // The recording's text, as read, until the replay has ended (empty then), and the name
+    // it was read by.
     const std::string& text() const { return text_; }
     const std::string& path() const { return path_; }
 
@@ -65,6 +67,7 @@ class Replay final : public ui::InputWatcher {
     void playDueSteps();
     void stop(std::uint64_t line, const std::string& what);
     void finish();
+    void releaseText();
 
     bool keyDown(const ui::PictureBox&, const core::KeyEvent&, std::int64_t) override;
     bool menuChosen(const ui::MenuItem& item, bool byShortcut, std::int64_t) override;
@@ -75,7 +78,7 @@ class Replay final : public ui::InputWatcher {
     void programEnding() override {}
 
     const std::string path_;
-    const std::string text_;
+    std::string text_;
     const std::uint64_t endingLine_; // the command that ended the game, left out; 0: none
     ScriptSource lines_{text_};      // where the playing has read to
     Command step_;                   // the next command to carry out, due at stepMs_
