@@ -143,7 +143,7 @@ std::optional<Refusal> readRecording(ScriptSource& source, Reading& reading) {
 
 } // namespace
 
-Replay::Replay(std::string path, std::string text, std::uint64_t endingLine)
+Replay::Replay(std::string path, KeptText text, std::uint64_t endingLine)
     : path_(std::move(path)), text_(std::move(text)), endingLine_(endingLine) {}
 
 Replay::~Replay() {
@@ -187,10 +187,11 @@ void Replay::start(ui::Application& application, game::GameWindow& game, std::os
 }
 
 // Reads on to the next command to carry out, the waits before it moving the time it is due
-// at; false at the recording's end or its ending.
+// at; false at the recording's end or its ending. What was read will not be again.
 bool Replay::readNextStep() {
     std::string line;
     while (lines_.nextLine(line)) {
+        text_.releaseBefore(lines_.position());
         if (lines_.lineNumber() == endingLine_) {
             return false;
         }
@@ -270,7 +271,7 @@ void Replay::finish() {
 // its last frame for hours. Freed memory that the allocator would keep is handed back too.
 void Replay::releaseText() {
     lines_ = ScriptSource(std::string_view());
-    std::string().swap(text_);
+    text_.clear();
     malloc_trim(0);
 }
 
