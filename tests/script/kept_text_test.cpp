@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The text a replay keeps: it grows past what was reserved without losing a byte, and giving
-// back what was played leaves the rest as it was read.
+// The text a replay keeps: it grows past what was reserved without losing a byte, giving
+// back what was played leaves the rest as it was read, and it is kept up to its bound.
 #include "script/kept_text.h"
+#include "script/script_source.h"
 
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +41,8 @@ class KeptTextTest : public QObject {
             << qsizetype(100'000) << qsizetype(3'000'000) << qsizetype(2'100'000);
         QTest::newRow("less played than is given back at once")
             << qsizetype(0) << qsizetype(3'000'000) << qsizetype(1000);
+        QTest::newRow("exactly what is given back at once")
+            << qsizetype(0) << qsizetype(3'000'000) << qsizetype(1024 * 1024);
     }
 
     void growsWholeAndGivesBackThePlayedPart() {
@@ -51,6 +57,10 @@ class KeptTextTest : public QObject {
         }
         QVERIFY(kept.view() == text);
         kept.releaseBefore(std::size_t(played));
+        // The played pages went back to the system, in steps of a mebibyte: a page given
+        // back reads as zeros.
+        const bool givenBack = played >= 1024 * 1024;
+        QCOMPARE(kept.view().front() == '\0', givenBack);
         QVERIFY2(kept.view().substr(std::size_t(played)) ==
                      std::string_view(text).substr(std::size_t(played)),
                  "what is still to be played is as it was read");
@@ -59,6 +69,40 @@ class KeptTextTest : public QObject {
         QCOMPARE(moved.size(), std::size_t(bytes));
         moved.clear();
         QVERIFY(moved.empty());
+    }
+
+    // A script kept whole may reach its bound, not pass it.
+    void keptUpToItsBound_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("at the bound") << 100'000 << true;
+        QTest::newRow("a byte past it") << 100'001 << false;
+    }
+
+    void keptUpToItsBound() {
+        QFETCH(int, bytes);
+        QFETCH(bool, kept);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray(bytes - 1, 'x') + '\n');
+        file.close();
+        const int fd = open(file.fileName().toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        script::ScriptSource source(fd);
+        source.keepText(100'000);
+        std::string line;
+        bool tooLarge = false;
+        try {
+            while (source.nextLine(line)) {
+            }
+        } catch (const script::ScriptTooLarge&) {
+            tooLarge = true;
+        }
+        close(fd);
+        QCOMPARE(!tooLarge, kept);
+        if (kept) {
+            QCOMPARE(source.takeText().size(), std::size_t(bytes));
+        }
     }
 };
 
