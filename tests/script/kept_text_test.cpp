@@ -7,8 +7,10 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +71,23 @@ class KeptTextTest : public QObject {
         QCOMPARE(moved.size(), std::size_t(bytes));
         moved.clear();
         QVERIFY(moved.empty());
+    }
+
+    // Destroyed, the text is no longer mapped: a replay ended early (Ctrl+Q)
+    // leaves nothing behind either.
+    void givenBackWhole() {
+        const std::string text = numbered(200'000);
+        const void* place = nullptr;
+        {
+            script::KeptText kept;
+            kept.append(text.data(), text.size());
+            place = kept.view().data();
+            unsigned char resident = 0;
+            QCOMPARE(mincore(const_cast<void*>(place), 1, &resident), 0);
+        }
+        unsigned char resident = 0;
+        QCOMPARE(mincore(const_cast<void*>(place), 1, &resident), -1);
+        QCOMPARE(errno, ENOMEM);
     }
 
     // A script kept whole may reach its bound, not pass it.
