@@ -219,9 +219,9 @@ std::string textLine(std::string_view control, std::string_view text) {
     return line + " " + (keptAsItStands ? std::string(text) : textInDumpQuotes(std::string(text)));
 }
 
-Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)
+Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out, Tape tape)
     : application_(application), game_(game), out_(out),
-      tape_(std::make_unique<sound::SoundTape>(application, game)) {}
+      tape_(tape == Tape::Kept ? std::make_unique<sound::SoundTape>(application, game) : nullptr) {}
 
 Runner::~Runner() = default;
 
@@ -353,6 +353,9 @@ void Runner::shot(const Command& command) {
 
 // The cues since the previous `sound`, whole or not at all, as `shot` writes its picture.
 void Runner::sound(const Command& command) {
+    if (!tape_) {
+        throw ScriptError("a recording takes no sound");
+    }
     std::string wav;
     try {
         wav = tape_->takeUntil(application_.scheduler().nowMs());

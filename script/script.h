@@ -61,7 +61,12 @@ std::string textLine(std::string_view control, std::string_view text);
 
 class Runner {
   public:
-    Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);
+    // Whether the runner keeps a tape of the cues for `sound`. A recording takes no
+    // `sound`, and the tape of a long one would hold every cue it ever played.
+    enum class Tape { Kept, None };
+
+    Runner(ui::Application& application, game::GameWindow& game, std::ostream& out,
+           Tape tape = Tape::Kept);
     ~Runner();
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
@@ -96,7 +101,8 @@ class Runner {
     ui::Application& application_;
     game::GameWindow& game_;
     std::ostream& out_;
-    // The cues the game played, from the moment the runner was made: what `sound` writes.
+    // The cues the game played, from the moment the runner was made: what `sound` writes;
+    // null with Tape::None.
     std::unique_ptr<sound::SoundTape> tape_;
 };
 

@@ -5,6 +5,8 @@
 #include "ui/application.h"
 
 #include <QEvent>
+#include <QMessageBox>
+#include <QWidget>
 
 #include <vector>
 
@@ -50,8 +52,19 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
     }
 }
 
-bool PlayerInputFilter::eventFilter(QObject*, QEvent* event) {
-    if (!event->spontaneous()) {
+namespace {
+
+// The program's report of an error (ui/error_report.h) is not one of the game's windows:
+// closing it changes nothing in the game, so the player's Ok, Enter and Escape reach it.
+bool inReport(QObject* receiver) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget && qobject_cast<QMessageBox*>(widget->window());
+}
+
+} // namespace
+
+bool PlayerInputFilter::eventFilter(QObject* receiver, QEvent* event) {
+    if (!event->spontaneous() || inReport(receiver)) {
         return false;
     }
     switch (event->type()) {

@@ -401,8 +401,10 @@ void RecordingTest::manyInputsAtOneMomentPlayInRuns() {
     const QString path = folder.filePath("game.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# Recording of drovana 1.0.0\nmenu 1 Bomb\n" +
-               QByteArray("menu About\nclose frmAbout\n").repeated(2000) + "dump\n");
+    const QByteArray recording = "# Recording of drovana 1.0.0\nmenu 1 Bomb\n" +
+                                 QByteArray("menu About\nclose frmAbout\n").repeated(2000) +
+                                 "dump\n";
+    file.write(recording);
     file.close();
     GameFixture f;
     std::string why;
@@ -417,7 +419,8 @@ void RecordingTest::manyInputsAtOneMomentPlayInRuns() {
         f.wait(0);
     }
     QCOMPARE(errors.str(), std::string());
-    const tests::ScriptRun run(QString::fromUtf8(replay->text()));
+    QVERIFY2(replay->text().empty(), "the ended replay still holds its text");
+    const tests::ScriptRun run(QString::fromUtf8(recording));
     QVERIFY2(run.ok(), qPrintable(run.error()));
     QCOMPARE(QString::fromStdString(out.str()), run.output());
     QVERIFY(runs > 1);
