@@ -16,7 +16,7 @@
 #   server_back the server restarted during a round: the blips are heard again from the new
 #               server, and nothing is said.
 #   launcher_later  the accessibility bus's launcher starts after the game, as at login:
-#               the reader's setting it then holds turns the cues on.
+#               a screen reader on its bus turns the cues on.
 #   other_setting   the accessibility bus's other setting (IsEnabled) turned on and off while
 #               the reader's setting stays on: the cues go on.
 #   reader_client   a screen reader on the accessibility bus, the desktop's setting off:
@@ -182,6 +182,12 @@ class Game:
         except OSError:
             return ""
 
+    def wait_shown(self, env):
+        """Waits until the window is on the screen: the game's loop runs, its watch is made."""
+        poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                     str(self.process.pid)], env=env,
+                                    capture_output=True).stdout.strip(), "the window shown")
+
     def sound_loaded(self):
         maps = self.maps()
         return "libdrovana-pulse" in maps and "libpulse" in maps
@@ -325,9 +331,10 @@ def check_launcher_later(program, work):
     desktop = Desktop(work, launcher=False)
     try:
         game = Game(desktop, program, "menu 2 Bombs\nwait 60000\nmenu Exit\n")
+        game.wait_shown(desktop.env)
         desktop.start_launcher()
-        desktop.screen_reader(True)
-        poll(game.sound_loaded, "the sound plugin once the later launcher says a reader runs")
+        desktop.client("orca")
+        poll(game.sound_loaded, "the sound plugin once a reader is on the later launcher's bus")
     finally:
         desktop.end()
 
