@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # A sound server of a test's session: PulseAudio with a null sink, its monitor recorded by
-# parec into a file of each recording's own, so that a test hears what the game plays. It
+# parec into a file of each recording's own, so that a test hears what the game plays. parec
+# asks for a short latency: by default the server hands a recorder its sound up to 2 s late,
+# and the file's end would lag as far behind what was played. It
 # runs under the session's private XDG_RUNTIME_DIR, where clients find it; the session's
 # client.conf keeps any client from starting a server of its own.
 import array
@@ -48,8 +50,8 @@ class SoundServer:
         self.recordings += 1
         self.recording = os.path.join(self.session.work, "null%d.raw" % self.recordings)
         self.recorder = self.session.start(
-            ["sh", "-c", "exec parec -d null.monitor --format=s16le --rate=48000 "
-             "--channels=2 > '%s'" % self.recording], "parec.log")
+            ["sh", "-c", "exec parec -d null.monitor --latency-msec=20 --format=s16le "
+             "--rate=48000 --channels=2 > '%s'" % self.recording], "parec.log")
         poll(seconds, lambda: self.recorded() > 0, "the recording")
 
     def restart(self):
