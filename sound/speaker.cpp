@@ -52,11 +52,20 @@ Speaker::Speaker(ui::Application& application, const game::GameWindow& game) {
     using Entry = const DrovanaSoundOutput* (*)();
     const auto entry =
         library_ ? reinterpret_cast<Entry>(dlsym(library_, DROVANA_SOUND_OUTPUT_ENTRY)) : nullptr;
-    output_ = entry ? entry() : nullptr;
-    if (!output_ || output_->version != DrovanaSoundOutputVersion) {
-        output_ = nullptr;
+    start(application, game, entry ? entry() : nullptr);
+}
+
+Speaker::Speaker(ui::Application& application, const game::GameWindow& game,
+                 const DrovanaSoundOutput& output) {
+    start(application, game, &output);
+}
+
+void Speaker::start(ui::Application& application, const game::GameWindow& game,
+                    const DrovanaSoundOutput* output) {
+    if (!output || output->version != DrovanaSoundOutputVersion) {
         return;
     }
+    output_ = output;
     stream_ = output_->open(StreamName, &Speaker::pull, this);
     if (stream_) {
         follower_ = std::make_unique<CueFollower>(application, game, static_cast<CueSink&>(*this));

@@ -21,6 +21,9 @@ namespace sound {
 class Speaker final : private CueSink {
   public:
     Speaker(ui::Application& application, const game::GameWindow& game);
+    // Through the output given instead of the plugin's (the tests' stand-in of a server).
+    Speaker(ui::Application& application, const game::GameWindow& game,
+            const DrovanaSoundOutput& output);
     ~Speaker() override;
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
@@ -30,6 +33,8 @@ class Speaker final : private CueSink {
 
   private:
     void cuesAt(const Cues& cues, std::int64_t ms) override;
+    void start(ui::Application& application, const game::GameWindow& game,
+               const DrovanaSoundOutput* output);
     bool reopened(std::int64_t ms);
     static bool pull(void* speaker, std::int16_t* samples, std::size_t frames);
 
