@@ -106,7 +106,6 @@ class ScreenReaderWatch::Follower : public QObject {
     }
 
     void nameOwnerChanged(const QString& name, const QString&, const QString& newOwner) {
-        known_.remove(name);
         if (newOwner.isEmpty() && readers_.remove(name)) {
             readerEnded_ = true;
             decide();
@@ -150,8 +149,6 @@ class ScreenReaderWatch::Follower : public QObject {
         bus.connect(RegistryService, RegistryPath, RegistryInterface,
                     QStringLiteral("EventListenerRegistered"), this,
                     SLOT(listenerRegistered(QDBusMessage)));
-        bus.connect(DBusService, DBusPath, DBusService, QStringLiteral("NameOwnerChanged"), this,
-                    SLOT(nameOwnerChanged(QString, QString, QString)));
         // The listeners of the clients already there, each a (client, event) pair.
         whenAnswered(bus,
                      QDBusMessage::createMethodCall(RegistryService, RegistryPath,
@@ -182,6 +179,12 @@ class ScreenReaderWatch::Follower : public QObject {
         ask << client;
         whenAnswered(bus, ask, [this, client](const QDBusMessage& reply) {
             if (known_.contains(client) && isReaderProcess(reply.arguments().at(0).toUInt())) {
+                // Its going alone is followed: the other clients coming and going (every
+                // program of the desktop joins the bus) wake nothing here.
+                QDBusConnection(ConnectionName)
+                    .connect(DBusService, DBusPath, DBusService, QStringLiteral("NameOwnerChanged"),
+                             {client}, QString(), this,
+                             SLOT(nameOwnerChanged(QString, QString, QString)));
                 readers_.insert(client);
                 decide();
             }
