@@ -15,8 +15,9 @@
 #   no_server   a reader and no server at all: the same.
 #   server_back the server restarted during a round: the blips are heard again from the new
 #               server, and nothing is said.
-#   launcher_later  the accessibility bus's launcher starts after the game, as at login:
-#               a screen reader on its bus turns the cues on.
+#   launcher_later  the accessibility bus's launcher starts after the game, as at login
+#               (the game, where the session bus could start one, starts none): a screen
+#               reader on its bus turns the cues on.
 #   other_setting   the accessibility bus's other setting (IsEnabled) turned on and off while
 #               the reader's setting stays on: the cues go on.
 #   reader_client   a screen reader on the accessibility bus, the desktop's setting off:
@@ -94,10 +95,15 @@ class Desktop:
 
     def start_launcher(self):
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "a11y.log")
-        poll(lambda: b"true" in subprocess.run(
+        poll(self.launcher_running, "the accessibility bus")
+
+    def launcher_running(self):
+        # Asked of the session bus: calling the name itself would start it (the session bus
+        # can start it on demand).
+        return b"true" in subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
              "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            env=self.env, capture_output=True).stdout, "the accessibility bus")
+            env=self.env, capture_output=True).stdout
 
     def client(self, name):
         """A client of the accessibility bus named `name`, once its listeners are there."""
@@ -332,6 +338,7 @@ def check_launcher_later(program, work):
     try:
         game = Game(desktop, program, "menu 2 Bombs\nwait 60000\nmenu Exit\n")
         game.wait_shown(desktop.env)
+        require(not desktop.launcher_running(), "the game started the accessibility bus")
         desktop.start_launcher()
         desktop.client("orca")
         poll(game.sound_loaded, "the sound plugin once a reader is on the later launcher's bus")
