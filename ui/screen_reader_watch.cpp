@@ -130,13 +130,12 @@ class ScreenReaderWatch::Follower : public QObject {
                      });
     }
 
+    // The launcher takes its setting, its bus and the readers on it along.
     void launcherWent() {
         QDBusConnection::disconnectFromBus(ConnectionName);
         known_.clear();
-        if (!readers_.isEmpty()) {
-            readers_.clear();
-            readerEnded_ = true;
-        }
+        readers_.clear();
+        setting_ = readerEnded_ = false;
         decide();
     }
 
@@ -206,8 +205,8 @@ class ScreenReaderWatch::Follower : public QObject {
     }
 
     void takeSetting(bool on) {
-        if (on && !setting_) {
-            readerEnded_ = false; // the setting turned on again: a reader is starting
+        if (on) {
+            readerEnded_ = false; // the desktop says so again: a reader is starting
         }
         setting_ = on;
         decide();

@@ -17,7 +17,7 @@
 #               server, and nothing is said.
 #   launcher_later  the accessibility bus's launcher starts after the game, as at login
 #               (the game, where the session bus could start one, starts none): a screen
-#               reader on its bus turns the cues on.
+#               reader on its bus turns the cues on, and the launcher's end turns them off.
 #   other_setting   the accessibility bus's other setting (IsEnabled) turned on and off while
 #               the reader's setting stays on: the cues go on.
 #   reader_client   a screen reader on the accessibility bus, the desktop's setting off:
@@ -94,8 +94,10 @@ class Desktop:
              .returncode == 0, "the sound server")
 
     def start_launcher(self):
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "a11y.log")
+        launcher = self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                              "a11y.log")
         poll(self.launcher_running, "the accessibility bus")
+        return launcher
 
     def launcher_running(self):
         # Asked of the session bus: calling the name itself would start it (the session bus
@@ -339,9 +341,11 @@ def check_launcher_later(program, work):
         game = Game(desktop, program, "menu 2 Bombs\nwait 60000\nmenu Exit\n")
         game.wait_shown(desktop.env)
         require(not desktop.launcher_running(), "the game started the accessibility bus")
-        desktop.start_launcher()
+        launcher = desktop.start_launcher()
         desktop.client("orca")
         poll(game.sound_loaded, "the sound plugin once a reader is on the later launcher's bus")
+        launcher.terminate()  # and its bus with it
+        poll(lambda: "libdrovana-pulse" not in game.maps(), "the plugin to go with the launcher")
     finally:
         desktop.end()
 
