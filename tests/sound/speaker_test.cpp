@@ -2,7 +2,8 @@
 // The speaker over a stand-in of the sound server's plugin, the game on the virtual clock:
 // while the server is away the cues are dropped, not kept (memory would grow for the rest of
 // the game), and the server is asked for again about once a second of play, not on every
-// cue; once it is back, the cues that follow are played.
+// cue; once it is back, the cues that follow are played. An output of another version is
+// never used.
 #include "sound/speaker.h"
 
 #include "tests/support/game_fixture.h"
@@ -82,6 +83,16 @@ class SpeakerTest : public QObject {
         Server::up = true;
         fixture_->wait(1500);
         QVERIFY2(holdsSound(), "no cue is played once the server is back");
+    }
+
+    // A plugin left from another version of the game speaks another language: not used.
+    void anOutputOfAnotherVersionIsNotUsed() {
+        const DrovanaSoundOutput other{DrovanaSoundOutputVersion + 1, open, wake, alive, close};
+        const sound::Speaker speaker(fixture_->application(), fixture_->game(), other);
+        QVERIFY(!speaker.opened());
+        fixture_->game().mnuTwo.choose();
+        fixture_->wait(3000);
+        QCOMPARE(Server::opens, 0);
     }
 
   private:
