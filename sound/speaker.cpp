@@ -14,11 +14,15 @@ namespace sound {
 
 namespace {
 
+constexpr const char* StreamName = "Drovana";
 constexpr std::int64_t LeadFrames = 10 * FramesPerMs; // a new time line starts this far ahead
 constexpr std::int64_t MostAheadFrames = 250 * FramesPerMs;
 // Silent this long, the stream rests (the plugin corks it sooner): the next cue starts a
 // new time line. Between the blips of a round it never rests, so they keep their rhythm.
 constexpr std::int64_t RestFrames = 200 * FramesPerMs;
+// A server gone (restarted, or never there) is tried again on a cue at most this often, so
+// that it is heard again soon after it is back, and nothing spins while it is away.
+constexpr std::int64_t RetryMs = 1000;
 
 std::string programFolder() {
     char path[4096];
@@ -86,12 +90,21 @@ Speaker::Speaker(ui::Application& application, const game::GameWindow& game) {
     using Entry = const DrovanaSoundOutput* (*)();
     const auto entry =
         library_ ? reinterpret_cast<Entry>(dlsym(library_, DROVANA_SOUND_OUTPUT_ENTRY)) : nullptr;
-    output_ = entry ? entry() : nullptr;
-    if (!output_ || output_->version != DrovanaSoundOutputVersion) {
-        output_ = nullptr;
+    start(application, game, entry ? entry() : nullptr);
+}
+
+Speaker::Speaker(ui::Application& application, const game::GameWindow& game,
+                 const DrovanaSoundOutput& output) {
+    start(application, game, &output);
+}
+
+void Speaker::start(ui::Application& application, const game::GameWindow& game,
+                    const DrovanaSoundOutput* output) {
+    if (!output || output->version != DrovanaSoundOutputVersion) {
         return;
     }
-    stream_ = output_->open("Drovana", &Speaker::pull, this);
+    output_ = output;
+    stream_ = output_->open(StreamName, &Speaker::pull, this);
     if (stream_) {
         follower_ = std::make_unique<CueFollower>(application, game, static_cast<CueSink&>(*this));
     }
@@ -107,8 +120,22 @@ Speaker::~Speaker() {
     }
 }
 
+// A new stream on a new time line, from silence: what the dead one held is dropped.
+bool Speaker::reopened(std::int64_t ms) {
+    if (ms >= openedMs_ && ms - openedMs_ < RetryMs) {
+        return false;
+    }
+    openedMs_ = ms;
+    output_->close(stream_); // no pull comes after it
+    synthesiser_ = Synthesiser{};
+    cursor_ = quietFrames_ = 0;
+    resting_ = true;
+    stream_ = output_->open(StreamName, &Speaker::pull, this);
+    return stream_ && output_->alive(stream_); // none when no memory is left: silent then
+}
+
 void Speaker::cuesAt(const Cues& cues, std::int64_t ms) {
-    if (!output_->alive(stream_)) {
+    if (!stream_ || (!output_->alive(stream_) && !reopened(ms))) {
         return; // no server: the cues are dropped, not kept
     }
     {
