@@ -74,6 +74,7 @@ GameView GameWindow::view() const {
             .Score = Score,
             .BombCount = BombCount,
             .Speed = Speed,
+            .SoundCues = SoundCues,
             .frmIntro = frmIntro(),
             .frmAbout = frmAbout(),
             .frmSpeed = frmSpeed()};
