@@ -219,13 +219,9 @@ std::string textLine(std::string_view control, std::string_view text) {
     return line + " " + (keptAsItStands ? std::string(text) : textInDumpQuotes(std::string(text)));
 }
 
-// The tape plays the cues as the game does while a screen reader runs, until the player's
-// key turns them off.
 Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)
-    : application_(application), game_(game), out_(out) {
-    game.SoundCues.readerRuns(true);
-    tape_ = std::make_unique<sound::SoundTape>(application, game);
-}
+    : application_(application), game_(game), out_(out),
+      tape_(std::make_unique<sound::SoundTape>(application, game)) {}
 
 Runner::~Runner() = default;
 

@@ -12,6 +12,9 @@
 #   server_dies the server killed during a round: the game plays on to its end, silent,
 #               and says nothing.
 #   no_server   a reader and no server at all: the same.
+#   switch      no reader, the game started with --sound-cues=on: the round's blips are
+#               heard; the player's S turns them off, the plugin goes, and a reader starting
+#               then does not bring them back: the player's choice holds.
 #
 #     dbus-run-session -- real_sound.py PROGRAM CHECK
 import array
@@ -127,12 +130,12 @@ class Desktop:
 
 
 class Game:
-    def __init__(self, desktop, program, recording):
+    def __init__(self, desktop, program, recording, options=()):
         path = os.path.join(desktop.work, "round.txt")
         with open(path, "w") as out:
             out.write("# Recording of drovana 1.0.0\n" + recording)
         self.stderr = os.path.join(desktop.work, "game.err")
-        self.process = subprocess.Popen([program, "--replay", path], env=desktop.env,
+        self.process = subprocess.Popen([program, *options, "--replay", path], env=desktop.env,
                                         stdout=subprocess.DEVNULL, stderr=open(self.stderr, "w"))
         poll(lambda: "libQt6XcbQpa" in self.maps(), "the game's window")
 
@@ -211,6 +214,30 @@ def check_live(program, work):
         desktop.end()
 
 
+def check_switch(program, work):
+    desktop = Desktop(work)
+    try:
+        desktop.record()
+        game = Game(desktop, program, "menu 1 Bomb\nwait 3000\nkey S\nwait 60000\nmenu Exit\n",
+                    ["--sound-cues=on"])
+        poll(game.sound_loaded, "the sound plugin with the cues on from the command line")
+        first = desktop.recorded()
+        poll(lambda: any(desktop.samples((first, desktop.recorded()))), "the first cue")
+        poll(lambda: "libdrovana-pulse" not in game.maps(), "the plugin to go once S turned "
+             "the cues off")
+        desktop.wait_recorded(0.3)  # what the server still held
+        desktop.screen_reader(True)
+        require(not any(desktop.samples(desktop.wait_recorded(1.5))),
+                "sound is heard after S turned the cues off")
+        require("libdrovana-pulse" not in game.maps(), "a screen reader turned the cues on "
+                "against the player's choice")
+        game.process.send_signal(signal.SIGTERM)
+        status, said = game.finish()
+        require(status == 0 and said == "", f"the game ended with {status}, saying {said!r}")
+    finally:
+        desktop.end()
+
+
 def check_idle(program, work):
     desktop = Desktop(work)
     try:
@@ -260,7 +287,7 @@ def check_no_server(program, work):
 
 
 CHECKS = {"live": check_live, "idle": check_idle, "server_dies": check_server_dies,
-          "no_server": check_no_server}
+          "no_server": check_no_server, "switch": check_switch}
 
 
 def main():
