@@ -51,8 +51,12 @@ int playGame(char* programName, const desktop::GameOptions& options, app::GameFi
         return 0;
     }
     game::GameWindow frmMain(application);
-    // The sound cues of a player who cannot see the field, while a screen reader runs.
-    const sound::CuesWhileScreenReaderRuns cues(application, frmMain);
+    if (options.soundCues) {
+        frmMain.SoundCues.choose(*options.soundCues);
+    }
+    // The sound cues of a player who cannot see the field, while a screen reader runs or
+    // while the player has them on.
+    const sound::CuesWhileSwitchedOn cues(application, frmMain);
     // Both end before the application, which they watch.
     const std::unique_ptr<script::Recorder> recorder =
         app::beginRecording(application, frmMain, options, files);

@@ -16,6 +16,8 @@ const QCommandLineOption HelpOption({"h", "help"}, "Print the usage and exit.");
 const QCommandLineOption VersionOption({"v", "version"}, "Print the version and exit.");
 const QCommandLineOption RecordOption("record", "Record the game into FILE.", "FILE");
 const QCommandLineOption ReplayOption("replay", "Play the recording FILE.", "FILE");
+const QCommandLineOption SoundCuesOption("sound-cues", "Start with the sound cues on or off.",
+                                         "on|off");
 
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
@@ -29,7 +31,7 @@ QStringList argumentsOf(int argc, char** argv) {
 // null; its value, if given after '=', is not part of the name.
 const QCommandLineOption* optionNamed(const QString& argument) {
     static const QCommandLineOption* const Options[] = {&HelpOption, &VersionOption, &RecordOption,
-                                                        &ReplayOption};
+                                                        &ReplayOption, &SoundCuesOption};
     const QString word = argument.section('=', 0, 0);
     for (const QCommandLineOption* option : Options) {
         for (const QString& name : option->names()) {
@@ -72,18 +74,20 @@ int refuseWith(const char* what, const ProgramInfo& program) {
     return 2;
 }
 
-// An option that takes a FILE given without one: last on the line, with '=' and nothing, or
+// An option that takes a value given without one: last on the line, with '=' and nothing, or
 // with an empty word, which names no file.
 const char* missingFile(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QCommandLineOption* option = optionNamed(arguments[i]);
-        if (option == &RecordOption || option == &ReplayOption) {
+        if (option && !option->valueName().isEmpty()) {
             const bool apart = !arguments[i].contains('=');
             const bool last = apart && i + 1 == arguments.size();
             const bool empty =
                 apart ? !last && arguments[i + 1].isEmpty() : arguments[i].endsWith('=');
             if (last || empty) {
-                return option == &RecordOption ? "--record needs a FILE" : "--replay needs a FILE";
+                return option == &RecordOption   ? "--record needs a FILE"
+                       : option == &ReplayOption ? "--replay needs a FILE"
+                                                 : "--sound-cues needs on or off";
             }
         }
     }
@@ -122,6 +126,21 @@ const char* misusedFiles(const QCommandLineParser& parser) {
     return nullptr;
 }
 
+// The player's choice of the sound cues, if given; what is wrong with it, or nothing.
+const char* readSoundCues(const QCommandLineParser& parser, GameOptions& options) {
+    const QStringList values = parser.values(SoundCuesOption);
+    if (values.size() > 1) {
+        return "--sound-cues is given more than once";
+    }
+    if (values.size() == 1 && values[0] != "on" && values[0] != "off") {
+        return "--sound-cues takes on or off";
+    }
+    if (values.size() == 1) {
+        options.soundCues = values[0] == "on";
+    }
+    return nullptr;
+}
+
 // Standard output closed at the start holds /dev/null since: what is printed there is lost.
 int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program, bool outputClosed) {
     if (parser.isSet(HelpOption)) {
@@ -151,7 +170,7 @@ std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& pro
     // than as the letters r, e, v, e, r, s, e.
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({HelpOption, VersionOption, RecordOption, ReplayOption});
+    parser.addOptions({HelpOption, VersionOption, RecordOption, ReplayOption, SoundCuesOption});
     const QStringList arguments = argumentsOf(argc, argv);
     if (const char* missing = missingFile(arguments)) {
         return refuseWith(missing, program);
@@ -165,6 +184,9 @@ std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& pro
         return printAndEnd(parser, program, outputClosed);
     }
     if (const char* misuse = misusedFiles(parser)) {
+        return refuseWith(misuse, program);
+    }
+    if (const char* misuse = readSoundCues(parser, options)) {
         return refuseWith(misuse, program);
     }
     options.recordPath = fileOf(RecordOption, arguments, argv);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace ui::detail {
@@ -47,8 +48,13 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
     if (watcher && application->inputWatcher() == watcher) {
         watcher->inputHandled();
     }
+    // A listener the handler ended (the player's key that turns the sound cues off ends
+    // the speaker's) is not told; one it began heard nothing of the input before.
+    const std::vector<InputWatcher*>& stillListening = application->inputListeners();
     for (InputWatcher* listener : listeners) {
-        listener->inputHandled();
+        if (std::ranges::find(stillListening, listener) != stillListening.end()) {
+            listener->inputHandled();
+        }
     }
 }
 

@@ -60,10 +60,21 @@ void Surface::spriteShown(const Sprite& sprite) {
 
 namespace {
 Surface::LabelWatch labelWatch = nullptr;
+Surface::Speech speech = nullptr;
 } // namespace
 
 void Surface::watchLabels(LabelWatch watch) {
     labelWatch = watch;
+}
+
+void Surface::speakThrough(Speech through) {
+    speech = through;
+}
+
+void Surface::say(const std::string& text) {
+    if (speech) {
+        speech(*this, text);
+    }
 }
 
 void Surface::labelChanged(const Label& label, const LabelBefore& before) {

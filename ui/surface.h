@@ -38,6 +38,12 @@ class Surface : public QWidget {
     using LabelWatch = void (*)(Surface& surface, const Label& label, const LabelBefore& before);
     static void watchLabels(LabelWatch watch);
 
+    // Says `text` to the player as a word of this window (Window::say), through whoever
+    // speaks for the surfaces; nothing if none does. The screen reader's view speaks so.
+    void say(const std::string& text);
+    using Speech = void (*)(Surface& surface, const std::string& text);
+    static void speakThrough(Speech speech);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -133,6 +133,10 @@ void Window::setAccessibleText(const AccessibleText& text, WindowRole role) {
     }
 }
 
+void Window::say(const std::string& text) {
+    widget_->surface().say(text);
+}
+
 std::string Window::saveClientShot(const std::string& path) const {
     const QImage shot = widget_->surface().grab().toImage();
     return detail::writePngFile(shot, path);

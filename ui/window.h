@@ -69,6 +69,9 @@ class Window {
 
     // What a screen reader tells of the window itself, and what kind of window it is.
     void setAccessibleText(const AccessibleText& text, WindowRole role = WindowRole::Frame);
+    // Tells a listening screen reader `text`, a sentence of the window's own, as the labels'
+    // announced changes are told: wherever the keys are, and nothing on screen.
+    void say(const std::string& text);
 
     // Writes a PNG of the client area at 15 twips per pixel, whole or not at all; returns
     // an empty text on success, else why it could not be written.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The program's command line, as a user types it: --help and --version print to standard
-# output with status 0; --record and --replay without their FILE, or with one that cannot be
-# written or read, and anything else, the toolkit's own options included, are refused with
+# output with status 0; --sound-cues=on or off is taken (the game then opens, here to no
+# display); --record and --replay without their FILE, or with one that cannot be written
+# or read, --sound-cues without on or off, and anything else, the toolkit's own options included, are refused with
 # one line on standard error naming it, status 2. None of them opens a window: the program
 # runs with no display to open, where reaching the toolkit would end in the no-display line.
 set -u
@@ -39,6 +40,14 @@ game.sav             | 2 |                         | drovana: unexpected argumen
 --record /nonexistent/folder/game.txt | 2 |        | drovana: cannot write /nonexistent/folder/game.txt: No such file or directory
 --record /           | 2 |                         | drovana: cannot write /: Is a directory
 --replay /nonexistent.txt | 2 |                    | drovana: cannot read /nonexistent.txt: No such file or directory
+--sound-cues=on      | 1 |                         | drovana: .*display.*
+--sound-cues off     | 1 |                         | drovana: .*display.*
+--sound-cues=loud    | 2 |                         | drovana: --sound-cues takes on or off \(see 'drovana --help'\)
+--sound-cues=ON      | 2 |                         | drovana: --sound-cues takes on or off .*
+--sound-cues         | 2 |                         | drovana: --sound-cues needs on or off \(see 'drovana --help'\)
+--sound-cues=        | 2 |                         | drovana: --sound-cues needs on or off .*
+--sound-cues=on --sound-cues=off | 2 |             | drovana: --sound-cues is given more than once .*
+--sound-cues=on --help | 0 | Usage: drovana .*     |
 ROWS
 )
 
@@ -113,7 +122,7 @@ done
 
 # The usage says what the game is, how to record and replay, and where the manual is.
 "$program" --help >"$work/usage"
-for told in "arcade game" "--record FILE" "--replay FILE" "bug report" "QT_QPA_PLATFORM" \
+for told in "arcade game" "--record FILE" "--replay FILE" "--sound-cues=on|off" "bug report" "QT_QPA_PLATFORM" \
     "QT_SCALE_FACTOR" "man 6 drovana"; do
     grep -qF -- "$told" "$work/usage" || fail --help "the usage does not mention '$told'"
 done

@@ -12,7 +12,8 @@
 #   a round of scoring        each new score, 1, 2, 3 ..., in order, none left out
 #   a bomb meets the ship     "You Lose"
 #   About, Difficulty, Tab    their captions, texts and buttons; a digit typed is echoed
-#   the introduction          each of its lines as it shows
+#   the introduction          each of its lines as it shows, once
+#   1 Bomb, H, S, S           "One bomb round.", the score and the round, the cues' switch
 #
 # Orca is started as from a terminal, the desktop's screen reader setting off, in each order
 # a player meets: the game first, then Orca, which speaks the menus; Orca ended mid-round and
@@ -39,6 +40,9 @@ from sound_server import BYTES_PER_SECOND, SoundFailed
 
 SAY_S = 15  # what Orca is waited for, at most, after a key
 CUE_S = 30  # a blip is waited for, at most (a new server's null sink is mute for its first 2 s)
+# What Orca says of the ship after its name: how to play, the player's own keys among it.
+SHIP = ("Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound "
+        "cues on or off; H tells the score and the state of play.")
 
 
 class CheckFailed(Exception):
@@ -133,7 +137,7 @@ def window_opens(player, report):
     start = player.heard_from
     player.hear_exactly("Drovana frame.")
     player.hear_exactly("Ship image.")
-    player.hear_exactly("Your ship. The arrow keys move it; the space bar fires the laser.")
+    player.hear_exactly(SHIP)
     report("the window opens", player.since(start))
 
 
@@ -159,7 +163,7 @@ def steps(player, report):
     # Escape: the list closes and the ship has the keys again.
     start = player.heard_from
     player.press_and_hear("Escape", "Ship image.")
-    player.hear_exactly("Your ship. The arrow keys move it; the space bar fires the laser.")
+    player.hear_exactly(SHIP)
     report("Escape", player.since(start))
 
     score(player, report)
@@ -174,16 +178,29 @@ def score(player, report):
     player.press_and_hear("F10", "Reset.")
     player.press_and_hear("Down", "1 Bomb.")
     player.keys("Return")
+    player.hear_exactly("notification One bomb round.")
     player.hear_exactly("Ship image.")  # the keys are the ship's again
     player.session.sound.wait_heard(CUE_S)  # the round's blips, Orca started first
     player.keys("space")
     for score in (1, 2, 3):
         player.hear_exactly("notification Score %d." % score)
         player.keys("space")
-    said = [text for text in player.since(start) if text.startswith("notification")]
+    said = [text for text in player.since(start) if text.startswith("notification Score")]
     if said != ["notification Score %d." % score for score in (1, 2, 3)]:
         raise CheckFailed("the scores said are %r" % said)
     report("a laser scores", said)
+    # The player's own keys: how the play goes (the laser may have scored once more), and
+    # the cues' switch, turned and turned back.
+    start = player.heard_from
+    player.keys("h")
+    player.hear(lambda text: text.startswith("notification Score ") and text.endswith(
+        ". One bomb round."), "the score and the round")
+    player.keys("s")
+    first = player.hear(lambda text: text in (
+        "notification Sound cues on.", "notification Sound cues off."), "the cues' switch")
+    player.keys("s")
+    player.hear_exactly("notification Sound cues %s." % ("off" if first.endswith("on.") else "on"))
+    report("H, S, S", player.since(start))
 
 
 def lose(player, report):
@@ -238,7 +255,11 @@ def side_windows(player, report):
     for line in ("...and this is just an introduction example", "of what I can do",
                  "I will probably need something better"):
         player.hear_exactly("notification %s." % line)
-    report("the introduction", player.since(start))
+    said = player.since(start)
+    report("the introduction", said)
+    for line in ("The Year was 2004", "...and this is just", "of what I can do", "I will probably"):
+        if sum(line in text for text in said) != 1:
+            raise CheckFailed("the introduction's line %r was not said once: %r" % (line, said))
 
 
 def orca_comes_later(player, report):

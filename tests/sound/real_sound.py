@@ -23,6 +23,9 @@
 #   reader_client   a screen reader on the accessibility bus, the desktop's setting off:
 #               the cues play while it runs and stop once it ends, and a client that is not
 #               a reader (an inspector listening for the focus) does not keep them on.
+#   switch      no reader, the game started with --sound-cues=on: the round's blips are
+#               heard; the player's S turns them off, the plugin goes, and a reader starting
+#               then does not bring them back: the player's choice holds.
 #
 #     dbus-run-session -- real_sound.py PROGRAM CHECK
 import array
@@ -174,12 +177,12 @@ class Desktop:
 
 
 class Game:
-    def __init__(self, desktop, program, recording):
+    def __init__(self, desktop, program, recording, options=()):
         path = os.path.join(desktop.work, "round.txt")
         with open(path, "w") as out:
             out.write("# Recording of drovana 1.0.0\n" + recording)
         self.stderr = os.path.join(desktop.work, "game.err")
-        self.process = subprocess.Popen([program, "--replay", path], env=desktop.env,
+        self.process = subprocess.Popen([program, *options, "--replay", path], env=desktop.env,
                                         stdout=subprocess.DEVNULL, stderr=open(self.stderr, "w"))
         poll(lambda: "libQt6XcbQpa" in self.maps(), "the game's window")
 
@@ -257,6 +260,30 @@ def check_live(program, work):
         desktop.wait_recorded(0.3)  # what the server still held
         require(not any(desktop.samples(desktop.wait_recorded(1))),
                 "sound is heard after the screen reader stopped")
+        game.process.send_signal(signal.SIGTERM)
+        status, said = game.finish()
+        require(status == 0 and said == "", f"the game ended with {status}, saying {said!r}")
+    finally:
+        desktop.end()
+
+
+def check_switch(program, work):
+    desktop = Desktop(work)
+    try:
+        desktop.record()
+        game = Game(desktop, program, "menu 1 Bomb\nwait 3000\nkey S\nwait 60000\nmenu Exit\n",
+                    ["--sound-cues=on"])
+        poll(game.sound_loaded, "the sound plugin with the cues on from the command line")
+        first = desktop.recorded()
+        poll(lambda: any(desktop.samples((first, desktop.recorded()))), "the first cue")
+        poll(lambda: "libdrovana-pulse" not in game.maps(), "the plugin to go once S turned "
+             "the cues off")
+        desktop.wait_recorded(0.3)  # what the server still held
+        desktop.screen_reader(True)
+        require(not any(desktop.samples(desktop.wait_recorded(1.5))),
+                "sound is heard after S turned the cues off")
+        require("libdrovana-pulse" not in game.maps(), "a screen reader turned the cues on "
+                "against the player's choice")
         game.process.send_signal(signal.SIGTERM)
         status, said = game.finish()
         require(status == 0 and said == "", f"the game ended with {status}, saying {said!r}")
@@ -389,7 +416,7 @@ def check_reader_client(program, work):
 CHECKS = {"live": check_live, "idle": check_idle, "server_dies": check_server_dies,
           "no_server": check_no_server, "server_back": check_server_back,
           "launcher_later": check_launcher_later, "other_setting": check_other_setting,
-          "reader_client": check_reader_client}
+          "reader_client": check_reader_client, "switch": check_switch}
 
 
 def main():
