@@ -26,6 +26,7 @@ constexpr const char* Usage =
     "                 open on its last frame (Ctrl+Q or the close box ends it)\n"
     "  -h, --help     print this text and exit\n"
     "  -v, --version  print the version and exit\n"
+    "  --             end the options; the game takes nothing after them\n"
 
     "\n"
     "The manual, once the game is installed: man 6 drovana\n";
