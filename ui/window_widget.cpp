@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
@@ -107,9 +108,12 @@ void WindowWidget::changeEvent(QEvent* event) {
 // The designed size where the screen's available area holds the window with its frame,
 // else the largest size that fits it. Before the first show the frame's size is not known
 // yet; once the window is first on the screen it is, and the fit is made again.
+// The offscreen platform's screen is nobody's: there (the script tool, the tests) the window
+// keeps its designed size at every scale, as its shots do.
 void WindowWidget::fitToScreen() {
     const QScreen* screen = this->screen();
-    if (!scales_ || !screen || isFullScreen() || isMaximized()) {
+    if (!scales_ || !screen || isFullScreen() || isMaximized() ||
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
         return;
     }
     const QRect room = screen->availableGeometry();
