@@ -164,7 +164,8 @@ void addInProcessRows(Table& table, const std::map<std::string, BenchmarkResult>
         table.add({std::string("paint the first frame after going fullscreen, pictures made "
                                "for the size, ") +
                        scale,
-                   "ms", micros(results, std::string("paint/frame/fullscreen_first/") + scale) / 1000,
+                   "ms",
+                   micros(results, std::string("paint/frame/fullscreen_first/") + scale) / 1000,
                    NAN, "-", nullptr});
     }
     table.add({"key to screen", "ms", micros(results, "key/game") / 1000,
