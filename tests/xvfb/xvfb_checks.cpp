@@ -696,6 +696,33 @@ void pauseHoldsRound(Game& game) {
     require(resumed, "the bomb did not fall again after File > Unpause");
 }
 
+// P holds the bomb where it is, as File > Pause does; the Pause key lets it fall on.
+void pKeyPausesRound(Game& game) {
+    const Pixels before = startOneBombRound(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_p);
+    Pixels still;
+    const bool stopped = pollUntil(ReactMs, [&] {
+        const Pixels first = capture(game.display(), game.field());
+        pauseMs(100);
+        still = capture(game.display(), game.field());
+        return still == first;
+    });
+    require(stopped, "the field never stood still after P");
+    pauseMs(300);
+    require(capture(game.display(), game.field()) == still,
+            "the field changed after P, in " + fieldChange(game, still));
+    const std::optional<Rect> held = bombSeen(game, before, still);
+    require(held.has_value(), "the bomb is not in view after P: the field changed in " +
+                                  describe(changedArea(before, still)));
+    pressKey(game.display(), XK_Pause);
+    const bool resumed = pollUntil(ReactMs, [&] {
+        const std::optional<Rect> now = bombSeenNow(game, before);
+        return now && now->y != held->y;
+    });
+    require(resumed, "the bomb did not fall again after the Pause key");
+}
+
 // ---- the menus from the keyboard ----
 
 // The open list, once one is on the screen.
@@ -1121,6 +1148,7 @@ const Check Checks[] = {
     {"sigterm_ends_when_started_blocked", signalEnds<SIGTERM>, false, true},
     {"menu_starts_round", menuStartsRound},
     {"pause_holds_round", pauseHoldsRound},
+    {"p_key_pauses_round", pKeyPausesRound},
 };
 
 } // namespace
