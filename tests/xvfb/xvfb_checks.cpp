@@ -1032,6 +1032,12 @@ void fullScreenFieldScales(const std::string& program) {
             "F11 did not fill the screen: the window is " +
                 describe(geometry(game.display(), game.window())));
     requireScaledField(game, menuBar, background, "fullscreen by F11 on 1920x1080");
+    // An open menu takes Escape first, and closes; the window stays fullscreen.
+    game.openFileMenu();
+    pressKey(game.display(), XK_Escape);
+    require(pollUntil(ReactMs, [&] { return !findPopup(game.display()); }),
+            "Escape did not close the File menu in fullscreen");
+    require(fills(), "Escape in an open menu left fullscreen");
     pressKey(game.display(), XK_Escape);
     require(pollUntil(ReactMs, back),
             "Escape did not bring the window back from fullscreen: it is " +
