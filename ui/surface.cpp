@@ -86,7 +86,7 @@ QImage Surface::designedShot() {
         paintRegion(painter, QRegion(QRect(QPoint(), designed_)));
         painter.setClipping(false);
         for (auto* box : findChildren<PictureBoxWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (box->isVisible()) {
+            if (!box->isHidden()) { // shown on its surface, whether the window is or not
                 box->drawAt(painter, box->designedPlace());
             }
         }
