@@ -63,8 +63,7 @@ void Surface::resizeEvent(QResizeEvent* event) {
     }
     factor_ = factor;
     origin_ = origin;
-    placeControls();
-    update();
+    placeControls(); // the surface itself is drawn anew whole, as after every change of size
 }
 
 void Surface::placeControls() {

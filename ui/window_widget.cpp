@@ -121,16 +121,15 @@ void WindowWidget::fitToScreen() {
     const QSize designed = sizeHint();
     const QSize fits(std::min(designed.width(), room.width() - frame.left() - frame.right()),
                      std::min(designed.height(), room.height() - frame.top() - frame.bottom()));
-    const QSize wanted = fits.expandedTo(minimumSizeHint());
-    if (wanted.width() < width() || wanted.height() < height()) {
-        resize(wanted.boundedTo(size()));
-    }
+    // It only ever shrinks the window, to what the screen holds.
+    resize(fits.expandedTo(minimumSizeHint()).boundedTo(size()));
 }
 
+// Watches the window system's window alone, until it is first on the screen.
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && windowHandle() && watched == windowHandle() &&
-        windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
+    auto* shown = static_cast<QWindow*>(watched);
+    if (event->type() == QEvent::Expose && shown->isExposed()) {
+        shown->removeEventFilter(this);
         fitToScreen();
     }
     return false;
