@@ -29,6 +29,7 @@ constexpr const char* Usage =
     "                 a screen reader runs (in play, S turns them on or off)\n"
     "  -h, --help     print this text and exit\n"
     "  -v, --version  print the version and exit\n"
+    "  --             end the options; the game takes nothing after them\n"
 
     "\n"
     "The manual, once the game is installed: man 6 drovana\n";

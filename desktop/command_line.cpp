@@ -45,22 +45,44 @@ const QCommandLineOption* optionNamed(const QString& argument) {
     return nullptr;
 }
 
-// The first argument as typed that the game does not take: the one to name.
-QString firstRefused(const QStringList& arguments) {
+// Where the options end: at the first "--" that is not an option's FILE (every argument after
+// it is an operand, whatever it looks like), or past the last argument.
+qsizetype endOfOptions(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--") {
+            return i;
+        }
+        const QCommandLineOption* option = optionNamed(arguments[i]);
+        if (option && !option->valueName().isEmpty() && !arguments[i].contains('=')) {
+            ++i; // its FILE
+        }
+    }
+    return arguments.size();
+}
+
+// The first argument as typed that the game does not take, the one to name, and whether it
+// stands among the options; the game takes no operand.
+struct Refused {
+    QString argument;
+    bool amongOptions;
+};
+Refused firstRefused(const QStringList& arguments) {
+    const qsizetype end = endOfOptions(arguments);
+    for (qsizetype i = 1; i < end; ++i) {
         const QCommandLineOption* option = optionNamed(arguments[i]);
         if (!option) {
-            return arguments[i];
+            return {arguments[i], true};
         }
         if (!option->valueName().isEmpty() && !arguments[i].contains('=')) {
             ++i; // its FILE
         }
     }
-    return arguments.value(1);
+    return {arguments.value(end + 1), false};
 }
 
-int refuse(const QString& argument, const ProgramInfo& program) {
-    const bool option = argument.startsWith('-') && argument != "-";
+int refuse(const Refused& refused, const ProgramInfo& program) {
+    const QString& argument = refused.argument;
+    const bool option = refused.amongOptions && argument.startsWith('-') && argument != "-";
     const QByteArray name = argument.toLocal8Bit();
     std::fprintf(stderr, "%s: %s '%s' (see '%s --help')\n", program.name.c_str(),
                  option ? "unknown option" : "unexpected argument", name.constData(),
@@ -77,11 +99,12 @@ int refuseWith(const char* what, const ProgramInfo& program) {
 // An option that takes a value given without one: last on the line, with '=' and nothing, or
 // with an empty word, which names no file.
 const char* missingFile(const QStringList& arguments) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const qsizetype end = endOfOptions(arguments);
+    for (qsizetype i = 1; i < end; ++i) {
         const QCommandLineOption* option = optionNamed(arguments[i]);
         if (option && !option->valueName().isEmpty()) {
             const bool apart = !arguments[i].contains('=');
-            const bool last = apart && i + 1 == arguments.size();
+            const bool last = apart && i + 1 == end;
             const bool empty =
                 apart ? !last && arguments[i + 1].isEmpty() : arguments[i].endsWith('=');
             if (last || empty) {
@@ -97,7 +120,8 @@ const char* missingFile(const QStringList& arguments) {
 // The FILE given to the option, as the bytes of the command line: a name that is not UTF-8
 // must reach the system as typed, which no text conversion promises. Empty if not given.
 std::string fileOf(const QCommandLineOption& wanted, const QStringList& arguments, char** argv) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const qsizetype end = endOfOptions(arguments);
+    for (qsizetype i = 1; i < end; ++i) {
         const QCommandLineOption* option = optionNamed(arguments[i]);
         if (!option || option->valueName().isEmpty()) {
             continue;
@@ -175,9 +199,9 @@ std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& pro
     if (const char* missing = missingFile(arguments)) {
         return refuseWith(missing, program);
     }
+    // "--" ends the options; what follows it is an operand, and the game takes none.
     const bool understood = parser.parse(arguments) && parser.positionalArguments().isEmpty();
-    // A lone "--" parses as nothing at all: refused too, as nothing else was asked.
-    if (!understood || parser.optionNames().isEmpty()) {
+    if (!understood) {
         return refuse(firstRefused(arguments), program);
     }
     if (parser.isSet(HelpOption) || parser.isSet(VersionOption)) {

@@ -279,8 +279,10 @@ bool Replay::keyDown(const ui::PictureBox&, const core::KeyEvent&, std::int64_t)
     return playing_;
 }
 
-bool Replay::menuChosen(const ui::MenuItem&, bool byShortcut, std::int64_t) {
-    return playing_ || byShortcut;
+// Of the keys that choose an item, only Ctrl+Q, which ends the game, is the watcher's own;
+// P and Pause would pause the recording's game.
+bool Replay::menuChosen(const ui::MenuItem& item, bool byShortcut, std::int64_t) {
+    return playing_ || (byShortcut && &item == &game_->mnuExit);
 }
 
 bool Replay::buttonPressed(const ui::PushButton&, std::int64_t) {

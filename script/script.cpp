@@ -143,6 +143,15 @@ Command closeCommand(std::string_view argument) {
     return commandOf(name);
 }
 
+// "on" or "off", kept as the command's text.
+Command fullScreenCommand(std::string_view argument) {
+    const std::string_view word = onlyWord(argument, "fullscreen", "on or off");
+    if (word != "on" && word != "off") {
+        throw ScriptError("fullscreen takes on or off, not " + quotedForMessage(word));
+    }
+    return commandOf({}, word);
+}
+
 Command dumpCommand(std::string_view argument) {
     const std::string_view rest = trimSpacesTabsReturns(argument);
     if (!rest.empty()) {
@@ -188,11 +197,17 @@ struct CommandDefinition {
 
 const CommandDefinition* Runner::definitionOf(std::string_view word) {
     static constexpr CommandDefinition Commands[] = {
-        {"key", keyCommand, &Runner::key},       {"menu", menuCommand, &Runner::menu},
-        {"wait", waitCommand, &Runner::wait},    {"click", clickCommand, &Runner::click},
-        {"type", textBoxCommand, &Runner::type}, {"text", textCommand, &Runner::text},
-        {"close", closeCommand, &Runner::close}, {"dump", dumpCommand, &Runner::dump},
-        {"shot", shotCommand, &Runner::shot},    {"sound", soundCommand, &Runner::sound},
+        {"key", keyCommand, &Runner::key},
+        {"menu", menuCommand, &Runner::menu},
+        {"wait", waitCommand, &Runner::wait},
+        {"click", clickCommand, &Runner::click},
+        {"type", textBoxCommand, &Runner::type},
+        {"text", textCommand, &Runner::text},
+        {"close", closeCommand, &Runner::close},
+        {"dump", dumpCommand, &Runner::dump},
+        {"shot", shotCommand, &Runner::shot},
+        {"sound", soundCommand, &Runner::sound},
+        {"fullscreen", fullScreenCommand, &Runner::fullScreen},
     };
     for (const CommandDefinition& definition : Commands) {
         if (definition.word == word) {
@@ -328,6 +343,12 @@ void Runner::close(const Command& command) {
         throw ScriptError(std::string(window.name) + " was never made");
     }
     window.pressCloseBox(game_);
+}
+
+// The game window fills the screen or leaves it, as F11 and Escape make it; the game does
+// not change for it. Headless, the screen is the offscreen platform's own.
+void Runner::fullScreen(const Command& command) {
+    game_.frmMain.changeFullScreen(command.text == "on");
 }
 
 // Flushed, so that a program that goes on (a replay in the window) shows it at once.

@@ -40,7 +40,8 @@ struct CommandDefinition;
 struct Command {
     const CommandDefinition* definition = nullptr; // none: an empty line or a comment
     std::string name;    // the window or WINDOW.CONTROL; the caption of `menu`
-    std::string text;    // the text of `type` and `text`; the path of `shot` and `sound`
+    std::string text;    // the text of `type` and `text`; the path of `shot` and `sound`;
+                         // "on" or "off" for `fullscreen`
     core::KeyEvent key;  // `key`
     std::int64_t ms = 0; // `wait`
 
@@ -94,6 +95,7 @@ class Runner {
     void type(const Command& command);
     void text(const Command& command);
     void close(const Command& command);
+    void fullScreen(const Command& command);
     void dump(const Command&);
     void shot(const Command& command);
     void sound(const Command& command);

@@ -156,7 +156,7 @@ PictureBox::PictureBox(Picture picture, Box box, detail::Surface& surface)
 }
 
 void PictureBox::moved(const Box&) {
-    widget_->move(detail::toPixels(left()), detail::toPixels(top()));
+    widget_->place();
 }
 
 void PictureBox::shown() {

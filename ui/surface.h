@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A window's client area: draws the windowless elements (images, labels, the shape and
-// lines) back to front in the order they were added, and repaints only what changed.
+// lines) back to front in the order they were added, and repaints only what changed. In a
+// window that scales, the designed client area is drawn scaled by one factor that keeps its
+// proportions, centred, the margin in the background colour.
 #pragma once
 
 #include "ui/controls.h"
@@ -18,6 +20,12 @@ namespace ui::detail {
 class Surface : public QWidget {
   public:
     Surface(QWidget* parent, const WindowLayout& layout);
+
+    // A rectangle of the designed client area, in pixels, where it is drawn now.
+    QRect shown(const QRect& designed) const;
+    // The designed client area as drawn at its own size, whatever size it is shown at.
+    QImage designedShot();
+    QSize sizeHint() const override { return designed_; }
 
     using Element = std::variant<const Sprite*, const Label*, ShapeLayout, LineLayout>;
     void addElement(Element element);
@@ -46,8 +54,11 @@ class Surface : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void paintRegion(QPainter& painter, const QRegion& region) const;
+    void placeControls();
     QRect placeOf(const Element& element) const;
     void draw(QPainter& painter, const QRegion& dirty, const Element& element) const;
     void drawSprite(QPainter& painter, const Sprite& sprite) const;
@@ -58,6 +69,9 @@ class Surface : public QWidget {
 
     QColor background_;
     std::vector<Element> elements_;
+    QSize designed_;   // the client area as laid out, in pixels
+    qreal factor_ = 1; // the scale it is drawn at
+    QPoint origin_;    // where its top-left corner is drawn
 };
 
 } // namespace ui::detail

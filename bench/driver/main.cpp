@@ -153,6 +153,26 @@ void addInProcessRows(Table& table, const std::map<std::string, BenchmarkResult>
                counter(results, "paint/game/scale1", "painted_px"),
                counter(results, "paint/floor/scale1", "painted_px"), "changed areas only",
                [extra](double, double) { return extra == 0; }});
+    // The field scaled to a 1920 x 1080 screen: one tick's change, and a whole frame (an
+    // expose, a change of size) beside the whole frame at the designed size.
+    for (const char* scale : {"scale1", "scale2"}) {
+        const std::string designed = std::string("paint/frame/designed/") + scale;
+        const std::string full = std::string("paint/frame/fullscreen/") + scale;
+        table.add({std::string("paint one tick's change, fullscreen 1920x1080, ") + scale, "us",
+                   micros(results, std::string("paint/game_fullscreen/") + scale),
+                   micros(results, std::string("paint/floor/") + scale), "-", nullptr});
+        table.add({std::string("paint a whole frame, fullscreen 1920x1080 (floor column: the "
+                               "designed size), ") +
+                       scale,
+                   "ms", micros(results, full) / 1000, micros(results, designed) / 1000,
+                   "< 16.7 ms (a 60 Hz frame)", [](double game, double) { return game < 16.7; }});
+        table.add({std::string("paint the first frame after going fullscreen, pictures made "
+                               "for the size, ") +
+                       scale,
+                   "ms",
+                   micros(results, std::string("paint/frame/fullscreen_first/") + scale) / 1000,
+                   NAN, "-", nullptr});
+    }
     table.add({"key to screen", "ms", micros(results, "key/game") / 1000,
                micros(results, "key/floor") / 1000, "median <= 0.5 ms",
                [](double game, double) { return game <= 0.5; }});

@@ -3,9 +3,11 @@
 # The program's command line, as a user types it: --help and --version print to standard
 # output with status 0; --sound-cues=on or off is taken (the game then opens, here to no
 # display); --record and --replay without their FILE, or with one that cannot be written
-# or read, --sound-cues without on or off, and anything else, the toolkit's own options included, are refused with
-# one line on standard error naming it, status 2. None of them opens a window: the program
-# runs with no display to open, where reaching the toolkit would end in the no-display line.
+# or read, --sound-cues without on or off, and anything else, the toolkit's own options
+# included, are refused with one line on standard error naming it, status 2. "--" ends the
+# options, and the operands after it are refused as the game takes none; a command line the
+# game takes goes on to the toolkit, and so ends in the no-display line (status 1). None of
+# them opens a window: the program runs with no display to open.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -27,7 +29,16 @@ table=$(cat <<'ROWS'
 -session 1234        | 2 |                         | drovana: unknown option '-session' .*see 'drovana --help'\)
 --help=full          | 2 |                         | drovana: unknown option '--help=full' .*
 -hv                  | 2 |                         | drovana: unknown option '-hv' .*
---                   | 2 |                         | drovana: unknown option '--' .*
+--                   | 1 |                         | drovana: cannot open a display .*
+--help --            | 0 | Usage: drovana .*       |
+--record a --        | 1 |                         | drovana: cannot open a display .*
+-- game.sav          | 2 |                         | drovana: unexpected argument 'game.sav' \(see 'drovana --help'\)
+-- --help            | 2 |                         | drovana: unexpected argument '--help' .*
+-- -reverse          | 2 |                         | drovana: unexpected argument '-reverse' .*
+-- --                | 2 |                         | drovana: unexpected argument '--' .*
+game.sav --          | 2 |                         | drovana: unexpected argument 'game.sav' .*
+--frob --            | 2 |                         | drovana: unknown option '--frob' .*
+-- --record          | 2 |                         | drovana: unexpected argument '--record' .*
 game.sav             | 2 |                         | drovana: unexpected argument 'game.sav' \(see 'drovana --help'\)
 -                    | 2 |                         | drovana: unexpected argument '-' \(see 'drovana --help'\)
 --help extra         | 2 |                         | drovana: unexpected argument 'extra' .*
