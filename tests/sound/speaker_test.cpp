@@ -61,6 +61,7 @@ class SpeakerTest : public QObject {
         Server::up = true;
         Server::opens = 0;
         fixture_ = std::make_unique<tests::GameFixture>();
+        fixture_->game().SoundCues.readerRuns(true); // the cues on, as while a reader listens
     }
     void cleanup() { fixture_.reset(); }
 
