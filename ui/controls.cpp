@@ -18,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -81,11 +82,17 @@ class TextBoxWidget : public QLineEdit {
   protected:
     // The game's own edit menu instead of the desktop's (ui/text_box_menu.h).
     void contextMenuEvent(QContextMenuEvent* event) override {
+        event->accept();
+        // The X server's Menu key comes both as a key and as a request for the menu.
+        for (const QWidget* open : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (open->isVisible()) {
+                return;
+            }
+        }
         const QPoint at = event->reason() == QContextMenuEvent::Mouse
                               ? event->globalPos()
                               : mapToGlobal(cursorRect().bottomLeft());
         openTextBoxMenu(*this, at);
-        event->accept();
     }
 
     // The Menu key and Shift+F10 open the menu at the caret, on every desktop.
