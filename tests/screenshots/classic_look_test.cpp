@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSet>
@@ -40,7 +41,8 @@ namespace {
 QString selfPath;
 
 // The pictures each desktop gives, by file name.
-const QStringList Shots = {"main",   "about",     "speed_text_focused", "speed_ok_focused",
+const QStringList Shots = {"main",   "main_list_open",     "list",
+                           "about",  "speed_text_focused", "speed_ok_focused",
                            "report", "speed_menu"};
 
 struct Desktop {
@@ -76,6 +78,17 @@ int shootEveryWindow(const QString& folder) {
     game::GameWindow& game = session.game();
 
     bool saved = save(grabbed(game.frmMain.widget()), folder, "main");
+    // The menu bar's first list open, as a click on its title opens it, its first item
+    // highlighted: the title pressed in, and the list.
+    QMenuBar& bar = *game.frmMain.widget().menuBar();
+    bar.setActiveAction(bar.actions().constFirst());
+    QMenu* list = bar.actions().constFirst()->menu();
+    list->setActiveAction(list->actions().constFirst());
+    session.settle();
+    saved &= list->isVisible() && save(grabbed(game.frmMain.widget()), folder, "main_list_open") &&
+             save(grabbed(*list), folder, "list");
+    list->hide();
+    session.settle();
     game.mnuAbout.choose();
     session.settle();
     saved &= save(grabbed(game.frmAbout()->built()->frmAbout.widget()), folder, "about");
