@@ -40,19 +40,33 @@ constexpr int WidestWords = 440;
 // size from the screen on every layout change, so the designed size is set again after it.
 class ReportBox : public QMessageBox {
   public:
-    ReportBox(const QString& words)
+    explicit ReportBox(const QString& words)
         : QMessageBox(QMessageBox::NoIcon, "Drovana", words, NoButton) {}
 
   protected:
     bool event(QEvent* event) override {
         const bool handled = QMessageBox::event(event);
-        if (isVisible()) {
+        if (isVisible() && resizesTheBox(event->type())) {
             keepDesignedSize();
         }
         return handled;
     }
 
   private:
+    // The events after which the toolkit's message box sizes itself again.
+    static bool resizesTheBox(QEvent::Type type) {
+        switch (type) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ScreenChangeInternal:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void keepDesignedSize() {
         auto* words = findChild<QLabel*>("qt_msgbox_label");
         if (!words) {
