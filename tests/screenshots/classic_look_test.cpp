@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The game window with its menu bar, the about box, the difficulty window (its text box
-// holding the focus, then its "Ok") and the error report look the same, pixel for pixel, on
-// every desktop: under the default
-// style, with QT_STYLE_OVERRIDE=Fusion or Windows, and under qt6ct's dark scheme, at scale
-// factors 1 and 2. They are drawn in the game's classic style, as Command1 and the menus
-// are: the about box's "Ok" in the standard scheme's grey with raised 3-D edges, the text box
-// white in a sunken frame. (The report's words, button and font: tests/errors.)
+// The game window with its menu bar (and with its first list open, and the list), the about
+// box, the difficulty window (its text box holding the focus, then its "Ok"), the text box's
+// edit menu and the error report look the same, pixel for pixel, on every desktop: under the
+// default style, with QT_STYLE_OVERRIDE=Fusion or Windows, and under qt6ct's dark scheme, at
+// scale factors 1 and 2. They are drawn in the game's classic style, as Command1 and the
+// menus are: the about box's "Ok" in the standard scheme's grey with raised 3-D edges, the
+// text box white in a sunken frame. At scale 2 each is its scale-1 shot with every pixel
+// doubled, but in its texts and pictures, which are drawn afresh at twice the size. (The
+// report's words, button and font: tests/errors.)
 //
 // The toolkit reads the style it is told to use once per process, so each desktop is shot
 // by this program run again as a child (--shoot FOLDER) with that desktop's environment.
