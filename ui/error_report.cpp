@@ -78,7 +78,6 @@ class ReportBox : public QMessageBox {
         }
         words->setWordWrap(true);
         words->setFixedWidth(std::min(widest + 1, WidestWords));
-        layout()->activate();
         const int width = layout()->totalMinimumSize().width();
         const QSize designed(width, layout()->totalHeightForWidth(width));
         if (size() != designed || minimumSize() != designed) {

@@ -39,10 +39,10 @@ bool isEdge(QStyle::PrimitiveElement element) {
     }
 }
 
-// True when the painter draws one logical pixel on one device pixel, moved at most.
+// True when the painter draws one logical pixel on one device pixel, moved at most. Its
+// transform to the device holds the screen's scale as well as its own.
 bool onDevicePixels(const QPainter& painter) {
-    return painter.deviceTransform().type() <= QTransform::TxTranslate &&
-           painter.device()->devicePixelRatio() == 1.0;
+    return painter.deviceTransform().type() <= QTransform::TxTranslate;
 }
 
 // Draws `draw`'s drawing of `area` once in logical pixels, on an image of its own, and lays
@@ -59,8 +59,6 @@ void drawInLogicalPixels(QPainter& painter, const QRect& area,
     {
         QPainter onImage(&logical);
         onImage.translate(-area.topLeft());
-        onImage.setFont(painter.font());
-        onImage.setPen(painter.pen());
         draw(onImage);
     }
     painter.save();
