@@ -45,8 +45,11 @@ class ReportBox : public QMessageBox {
 
   protected:
     bool event(QEvent* event) override {
+        // Read first: the box may be gone once the toolkit has handled the event (a deferred
+        // deletion), and then nothing of it may be touched.
+        const bool resizes = resizesTheBox(event->type());
         const bool handled = QMessageBox::event(event);
-        if (isVisible() && resizesTheBox(event->type())) {
+        if (resizes && isVisible()) {
             keepDesignedSize();
         }
         return handled;
