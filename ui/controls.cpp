@@ -82,8 +82,8 @@ class TextBoxWidget : public QLineEdit {
   protected:
     // The game's own edit menu instead of the desktop's (ui/text_box_menu.h).
     void contextMenuEvent(QContextMenuEvent* event) override {
-        event->accept();
-        // The X server's Menu key comes both as a key and as a request for the menu.
+        // One menu at a time: the X server sends the Menu key as a request for the menu as
+        // well as a key, and a request while the menu is open opens no other.
         for (const QWidget* open : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
             if (open->isVisible()) {
                 return;
@@ -107,7 +107,6 @@ class TextBoxWidget : public QLineEdit {
         const QPoint caret = cursorRect().bottomLeft();
         QContextMenuEvent opening(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
         contextMenuEvent(&opening);
-        event->accept();
     }
 };
 
