@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -112,6 +113,29 @@ class TextBoxMenuTest : public QObject {
                                 box_->mapToGlobal(QPoint(1, 1)));
         QApplication::sendEvent(box_, &again);
         QCOMPARE(openMenus(*box_).size(), 1);
+    }
+
+    // Shift with another key types, and F10 alone is the game window's key: neither opens
+    // the menu.
+    void otherKeysOpenNoMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Shift+A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A";
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "";
+        QTest::newRow("Ctrl+Menu") << int(Qt::Key_Menu) << int(Qt::ControlModifier) << "";
+    }
+
+    void otherKeysOpenNoMenu() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        // As the keyboard gives it, with the text it types.
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), typed);
+        QApplication::sendEvent(box_, &press);
+        session_->settle();
+        QCOMPARE(openMenus(*box_).size(), 0);
+        QCOMPARE(box_->text(), typed);
     }
 
     void itemsEnabledWhenTheyWouldAct_data() {
