@@ -1106,6 +1106,32 @@ void smallScreenHoldsField(const std::string& program, const std::string& resour
     require(ship != plain && ship != 0, "the ship is not at its place on the scaled field");
 }
 
+// The difficulty window's text box opens its own menu from the Menu key and from
+// Shift+F10, one menu each time: the X server sends the Menu key both as a key and as a
+// request for a menu, and a second menu would stay open after Escape closed the first.
+void menuKeysOpenTextBoxMenu(Game& game) {
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_F10);
+    listOpened(game, "F10");
+    pressKey(game.display(), XK_Right);
+    pressKey(game.display(), XK_Return);
+    std::optional<Window> speed;
+    require(
+        pollUntil(
+            ReactMs,
+            [&] { return (speed = findTopLevel(game.display(), "Difficulty Level")).has_value(); }),
+        "the difficulty window did not open after F10, Right, Enter");
+    require(giveFocus(game.display(), *speed), "the difficulty window did not take the focus");
+    pressKey(game.display(), XK_Menu);
+    listOpened(game, "the Menu key in the text box");
+    pressKey(game.display(), XK_Escape);
+    requireListClosed(game, "Escape in the text box's menu, opened by the Menu key");
+    pressKeyHolding(game.display(), XK_F10, XK_Shift_L);
+    listOpened(game, "Shift+F10 in the text box");
+    pressKey(game.display(), XK_Escape);
+    requireListClosed(game, "Escape in the text box's menu, opened by Shift+F10");
+}
+
 struct Check {
     const char* name;
     std::function<void(Game&)> run;
@@ -1148,6 +1174,7 @@ const Check Checks[] = {
     {"alt_tab_opens_nothing", altTabOpensNothing, true},
     {"escape_from_menu_leaves_arrows_to_ship", escapeFromMenuLeavesArrowsToShip},
     {"keys_work_in_mouse_opened_menu", keysWorkInMouseOpenedMenu},
+    {"menu_keys_open_text_box_menu", menuKeysOpenTextBoxMenu, true},
     {"sigterm_ends", signalEnds<SIGTERM>},
     {"sigint_ends", signalEnds<SIGINT>},
     {"sighup_ends", signalEnds<SIGHUP>},
