@@ -94,7 +94,7 @@ def check(program, planted, plugin_dir, work, name, shape, loaded):
 
 
 def shared_like_tmp(place, plugin):
-    """The issue as it was met: PLACE shared as /tmp is, and PLACE/lib another user's."""
+    """As a planted plugin is met: PLACE shared as /tmp is, and PLACE/lib another user's."""
     os.chmod(place, 0o1777)
     for folder, _, files in os.walk(os.path.join(place, "lib")):
         for name in [folder] + [os.path.join(folder, file) for file in files]:
