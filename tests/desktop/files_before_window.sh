@@ -106,8 +106,10 @@ gone=$!
 wait "$gone"
 mine_gone=".drovana-$gone-0.part"
 mine_running=".drovana-$$-0.part"
-not_ours=".drovana-$gone-0.partial"
-for name in "$mine_gone" "$mine_running" "$not_ours"; do
+# Names near ours that no writer of ours makes.
+not_ours=".drovana-$gone-0.partial .drovana--0.part .drovana-$gone-.part .drovana-x$gone-0.part
+.drovana-12345678901234567890-0.part"
+for name in "$mine_gone" "$mine_running" $not_ours; do
     printf 'half a recording\n' >"$folder/$name"
 done
 kept="$mine_running $not_ours"
@@ -118,6 +120,8 @@ if [ "$(id -u)" -eq 0 ]; then
     kept="$kept $others_gone"
 fi
 PRELOAD=$no_unnamed run none --record "$folder/game.txt"
+got=$?
+[ "$got" -eq 1 ] || fail "leftovers" "status $got, not 1; it said: $(cat "$work/err")"
 [ ! -e "$folder/$mine_gone" ] ||
     fail "leftovers" "the file a killed writer left, $mine_gone, is still there"
 for name in $kept; do

@@ -15,7 +15,10 @@
 # (the build folder).
 #
 #     dbus-run-session -- plugin_place.py PROGRAM PLANTED_PLUGIN PLUGIN_NEEDING_GONE_LIBRARY
-#                                         PLUGIN_DIR WORK
+#                                         PLUGIN_DIR WORK CASE
+#
+# CASE is a place of PLACES, "missing" or "library_missing"; each runs on a session bus of
+# its own.
 import os
 import shutil
 import sys
@@ -91,7 +94,7 @@ def check(program, planted, plugin_dir, work, name, shape, loaded):
 
 
 def shared_like_tmp(place, plugin):
-    """The issue as it was met: PLACE shared as /tmp is, and PLACE/lib another user's."""
+    """As a planted plugin is met: PLACE shared as /tmp is, and PLACE/lib another user's."""
     os.chmod(place, 0o1777)
     for folder, _, files in os.walk(os.path.join(place, "lib")):
         for name in [folder] + [os.path.join(folder, file) for file in files]:
@@ -182,24 +185,35 @@ def check_library_missing(program, planted, needing_gone, plugin_dir, work):
     print(f"library_missing: {notes[0]}")
 
 
+# The places a plugin may be planted in: whether the game loads it, and whether the case
+# needs the superuser (to make files of another user).
+PLACES = {
+    "writable_by_all": (writable_by_all, False, False),
+    "plugin_writable_by_others": (plugin_writable_by_others, False, False),
+    "only_the_players": (only_the_players, True, False),
+    "shared_like_tmp_and_ours": (shared_like_tmp_and_ours, True, False),
+    "shared_like_tmp": (shared_like_tmp, False, True),
+    "folder_of_another_user": (folder_of_another_user, False, True),
+    "plugin_of_another_user": (plugin_of_another_user, False, True),
+}
+
+
 def main():
-    program, planted, needing_gone, plugin_dir, under = sys.argv[1:6]
+    program, planted, needing_gone, plugin_dir, under, name = sys.argv[1:7]
     os.makedirs(under, exist_ok=True)
     with tempfile.TemporaryDirectory(dir=under) as work:
         os.chmod(work, 0o755)  # the user nobody reaches the folders it is given
         try:
-            cases = [("writable_by_all", writable_by_all, False),
-                     ("plugin_writable_by_others", plugin_writable_by_others, False),
-                     ("only_the_players", only_the_players, True),
-                     ("shared_like_tmp_and_ours", shared_like_tmp_and_ours, True)]
-            if os.geteuid() == 0:
-                cases += [("shared_like_tmp", shared_like_tmp, False),
-                          ("folder_of_another_user", folder_of_another_user, False),
-                          ("plugin_of_another_user", plugin_of_another_user, False)]
-            for name, shape, loaded in cases:
+            if name == "missing":
+                check_missing(program, plugin_dir, work)
+            elif name == "library_missing":
+                check_library_missing(program, planted, needing_gone, plugin_dir, work)
+            else:
+                shape, loaded, superuser = PLACES[name]
+                if superuser and os.geteuid() != 0:
+                    print(f"{name}: needs the superuser, to make files of another user")
+                    return 0
                 check(program, planted, plugin_dir, work, name, shape, loaded)
-            check_missing(program, plugin_dir, work)
-            check_library_missing(program, planted, needing_gone, plugin_dir, work)
         except CheckFailed as failure:
             print(failure)
             for root, _, files in os.walk(work):
