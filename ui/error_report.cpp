@@ -83,7 +83,7 @@ class ReportBox : public QMessageBox {
         words->setFixedWidth(std::min(widest + 1, WidestWords));
         const int width = layout()->totalMinimumSize().width();
         const QSize designed(width, layout()->totalHeightForWidth(width));
-        if (size() != designed || minimumSize() != designed) {
+        if (size() != designed) { // the toolkit sets its own size as a fixed size too
             setFixedSize(designed);
         }
     }

@@ -58,10 +58,9 @@ const Item SelectAllItem = {"Select &All", "Ctrl+A", [](QLineEdit& box) { box.se
 
 void addItem(QMenu& menu, QLineEdit& box, const Item& item) {
     QAction* action = menu.addAction(QString::fromLatin1(item.caption));
-    // Shown beside the caption, and a key of the open menu only: in the box itself the
-    // same keys are the box's own.
+    // Shown beside the caption, and a key of the open menu only, a window of its own that
+    // goes once closed: in the box itself the same keys are the box's own.
     action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-    action->setShortcutContext(Qt::WidgetShortcut);
     action->setEnabled(item.enabled(box));
     QObject::connect(action, &QAction::triggered, &box, [&box, act = item.act] { act(box); });
 }
