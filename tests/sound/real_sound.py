@@ -20,6 +20,8 @@
 #               reader on its bus turns the cues on, and the launcher's end turns them off.
 #   other_setting   the accessibility bus's other setting (IsEnabled) turned on and off while
 #               the reader's setting stays on: the cues go on.
+#   setting_left_on the desktop's setting on and a reader on the bus, the reader killed and
+#               the setting left on: the cues stop; the setting turned on anew: they play.
 #   reader_client   a screen reader on the accessibility bus, the desktop's setting off:
 #               the cues play while it runs and stop once it ends, and a client that is not
 #               a reader (an inspector listening for the focus) does not keep them on.
@@ -413,10 +415,29 @@ def check_reader_client(program, work):
         desktop.end()
 
 
+def check_setting_left_on(program, work):
+    desktop = Desktop(work)
+    try:
+        desktop.screen_reader(True)  # the desktop's switch starts a reader
+        game = Game(desktop, program, "menu 2 Bombs\nwait 60000\nmenu Exit\n")
+        reader = desktop.client("orca")
+        poll(game.sound_loaded, "the sound plugin")
+        reader.kill()  # the reader killed: the desktop's setting stays on
+        reader.wait()
+        poll(lambda: "libdrovana-pulse" not in game.maps(),
+             "the plugin to go once the reader ended, the setting left on")
+        desktop.screen_reader(False)
+        desktop.screen_reader(True)  # the switch again: a reader starts again
+        poll(game.sound_loaded, "the sound plugin once the setting is turned on again")
+    finally:
+        desktop.end()
+
+
 CHECKS = {"live": check_live, "idle": check_idle, "server_dies": check_server_dies,
           "no_server": check_no_server, "server_back": check_server_back,
           "launcher_later": check_launcher_later, "other_setting": check_other_setting,
-          "reader_client": check_reader_client, "switch": check_switch}
+          "reader_client": check_reader_client, "setting_left_on": check_setting_left_on,
+          "switch": check_switch}
 
 
 def main():
