@@ -69,8 +69,14 @@ class KeptTextTest : public QObject {
         script::KeptText moved = std::move(kept);
         QVERIFY(kept.empty());
         QCOMPARE(moved.size(), std::size_t(bytes));
-        moved.clear();
+        script::KeptText replaced;
+        replaced.append("old", 3);
+        replaced = std::move(moved);
         QVERIFY(moved.empty());
+        QVERIFY(replaced.view().substr(std::size_t(played)) ==
+                std::string_view(text).substr(std::size_t(played)));
+        replaced.clear();
+        QVERIFY(replaced.empty());
     }
 
     // Destroyed, the text is no longer mapped: a replay ended early (Ctrl+Q)
