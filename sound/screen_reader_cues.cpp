@@ -13,8 +13,8 @@ CuesWhileSwitchedOn::CuesWhileSwitchedOn(ui::Application& application, game::Gam
         [this](bool running) { game_.SoundCues.readerRuns(running); });
 }
 
+// The game outlives the cues: its switch must not call them after.
 CuesWhileSwitchedOn::~CuesWhileSwitchedOn() {
-    watch_.reset();
     game_.SoundCues.onChange(nullptr);
 }
 
