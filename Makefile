@@ -77,8 +77,8 @@ $(QT_CLOCK_BUILD)/CMakeCache.txt:
 test-qt-clock: setup $(QT_CLOCK_BUILD)/CMakeCache.txt
 	cmake -S . -B $(QT_CLOCK_BUILD) -DDROVANA_WERROR=ON
 	cmake --build $(QT_CLOCK_BUILD) -j $(JOBS) --target drovana xvfb_checks session_check \
-	    recorded_game drovana-script desktop_file_writer_test \
-	    qt_timer_clock_test real_clock_drivers_test
+	    recorded_game drovana-script desktop_file_writer_test desktop_trusted_file_test \
+	    qt_timer_clock_test real_clock_drivers_test drovana_no_unnamed_files
 	cd $(QT_CLOCK_BUILD) && ctest --output-on-failure -j $(JOBS) -R '^(xvfb|desktop)/'
 
 bench: setup $(BUILD)/CMakeCache.txt

@@ -10,6 +10,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QSet>
 #include <QVariantMap>
@@ -19,6 +20,11 @@
 namespace ui {
 
 namespace {
+
+// What the watch saw, for whoever asks why the cues play:
+// QT_LOGGING_RULES="drovana.screen-reader.info=true" puts a line on standard error for each
+// screen reader that joins or leaves the accessibility bus.
+Q_LOGGING_CATEGORY(readerLog, "drovana.screen-reader", QtWarningMsg)
 
 const QString BusService = QStringLiteral("org.a11y.Bus");
 const QString BusPath = QStringLiteral("/org/a11y/bus");
@@ -106,9 +112,8 @@ class ScreenReaderWatch::Follower : public QObject {
     }
 
     void nameOwnerChanged(const QString& name, const QString&, const QString& newOwner) {
-        if (newOwner.isEmpty() && readers_.remove(name)) {
-            readerEnded_ = true;
-            decide();
+        if (newOwner.isEmpty()) {
+            readerLeft(name);
         }
     }
 
@@ -185,9 +190,34 @@ class ScreenReaderWatch::Follower : public QObject {
                              {client}, QString(), this,
                              SLOT(nameOwnerChanged(QString, QString, QString)));
                 readers_.insert(client);
+                qCInfo(readerLog, "a screen reader joined the accessibility bus: %s",
+                       qPrintable(client));
                 decide();
+                leftAlready(client);
             }
         });
+    }
+
+    // A reader that ended before its going was followed would be kept for good: asked once
+    // more, now that its going is followed.
+    void leftAlready(const QString& client) {
+        QDBusConnection bus(ConnectionName);
+        QDBusMessage ask =
+            QDBusMessage::createMethodCall(DBusService, DBusPath, DBusService, "NameHasOwner");
+        ask << client;
+        whenAnswered(bus, ask, [this, client](const QDBusMessage& reply) {
+            if (!reply.arguments().at(0).toBool()) {
+                readerLeft(client);
+            }
+        });
+    }
+
+    void readerLeft(const QString& client) {
+        if (readers_.remove(client)) {
+            qCInfo(readerLog, "a screen reader left the accessibility bus: %s", qPrintable(client));
+            readerEnded_ = true;
+            decide();
+        }
     }
 
     template <typename Answered>

@@ -220,6 +220,11 @@ class Game:
                              if line.startswith("voluntary_ctxt_switches"))
         return total
 
+    def said(self):
+        """What the game has written on standard error so far."""
+        with open(self.stderr) as err:
+            return err.read()
+
     def finish(self, seconds=WAIT_S):
         status = self.process.wait(seconds)
         with open(self.stderr) as err:
@@ -419,9 +424,12 @@ def check_setting_left_on(program, work):
     desktop = Desktop(work)
     try:
         desktop.screen_reader(True)  # the desktop's switch starts a reader
+        desktop.env["QT_LOGGING_RULES"] = "drovana.screen-reader.info=true"
         game = Game(desktop, program, "menu 2 Bombs\nwait 60000\nmenu Exit\n")
         reader = desktop.client("orca")
         poll(game.sound_loaded, "the sound plugin")
+        # The cues came with the setting; the reader must have been seen before it ends.
+        poll(lambda: "screen reader joined" in game.said(), "the game to see the reader")
         reader.kill()  # the reader killed: the desktop's setting stays on
         reader.wait()
         poll(lambda: "libdrovana-pulse" not in game.maps(),
