@@ -13,6 +13,10 @@
 // Names are bytes, passed to the system as given: any byte but NUL, each part up to the
 // system's limit (255 bytes), the temporary name beside the file being short whatever the
 // name's length.
+// Not Qt's QSaveFile: a recording is written line by line and must be at its name, whole up
+// to its last line, while the game runs and when it is killed, where QSaveFile shows nothing
+// until it commits, and keeps nothing of it when a write fails (a full disk); nor does it
+// keep the old file's owner and group, or refuse a symbolic link to a regular file.
 #pragma once
 
 #include <memory>

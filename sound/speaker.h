@@ -24,9 +24,6 @@ class Speaker final : private CueSink {
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 
-    // The plugin was found and its stream opened (the server may still refuse it).
-    bool opened() const { return stream_ != nullptr; }
-
   private:
     void cuesAt(const Cues& cues, std::int64_t ms) override;
     static bool pull(void* speaker, std::int16_t* samples, std::size_t frames);

@@ -89,7 +89,7 @@ bool refuseClosedInput(const char* script) {
 }
 
 // Flushes what the script printed; a write that failed is an error, status 1.
-int finish(script::OutputFile& out, int status) {
+int finish(script_tool::OutputFile& out, int status) {
     if (out.flush() && out.error() == 0) {
         return status;
     }
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // What a closed standard output would have received is lost: every write to it fails.
-    script::OutputFile out(closed.output ? -1 : STDOUT_FILENO);
+    script_tool::OutputFile out(closed.output ? -1 : STDOUT_FILENO);
     // The toolkit is given the program's name alone, never the script's.
     ui::Application application(argv[0], ui::Clock::Virtual);
     core::setErrorReporter(
