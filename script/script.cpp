@@ -241,6 +241,7 @@ Command readCommand(std::string_view line) {
 }
 
 int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who) {
+    warnings_ = {&errors, who, &script};
     try {
         runEveryLine(script);
         return 0;
@@ -315,11 +316,25 @@ void Runner::type(const Command& command) {
     if (command.text.empty()) {
         throw ScriptError("type needs a text");
     }
+    const std::string wanted = box.text() + command.text;
     box.typeText(command.text);
+    warnIfCut(box, wanted, command);
 }
 
 void Runner::text(const Command& command) {
-    builtControl<ui::TextBox>(game_, command.name, "text box").replaceText(command.text);
+    ui::TextBox& box = builtControl<ui::TextBox>(game_, command.name, "text box");
+    box.replaceText(command.text);
+    warnIfCut(box, command.text, command);
+}
+
+// A text past the box's bound is cut as the player's paste would be, and the script goes on;
+// one line says so, since what follows may lean on the whole text.
+void Runner::warnIfCut(const ui::TextBox& box, const std::string& wanted, const Command& command) {
+    if (box.text().size() < wanted.size() && warnings_.errors && out_.flush()) {
+        *warnings_.errors << warnings_.who << " line " << warnings_.script->lineNumber() << ": "
+                          << command.name << " holds at most " << ui::TextBox::MaxLength
+                          << " characters: the rest of the text was cut\n";
+    }
 }
 
 void Runner::close(const Command& command) {

@@ -17,7 +17,8 @@ class GameWindow;
 }
 namespace ui {
 class Application;
-}
+class TextBox;
+} // namespace ui
 namespace sound {
 class SoundTape;
 }
@@ -88,6 +89,7 @@ class Runner {
     void click(const Command& command);
     void type(const Command& command);
     void text(const Command& command);
+    void warnIfCut(const ui::TextBox& box, const std::string& wanted, const Command& command);
     void close(const Command& command);
     void dump(const Command&);
     void shot(const Command& command);
@@ -98,6 +100,12 @@ class Runner {
     std::ostream& out_;
     // The cues the game played, from the moment the runner was made: what `sound` writes.
     std::unique_ptr<sound::SoundTape> tape_;
+    // Where run() reports a line that goes on: a text cut at its box's bound.
+    struct Warnings {
+        std::ostream* errors = nullptr;
+        std::string_view who;
+        const ScriptSource* script = nullptr;
+    } warnings_;
 };
 
 } // namespace script
