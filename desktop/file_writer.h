@@ -28,7 +28,9 @@ namespace desktop {
 struct WriteTarget;
 
 // Writes every byte to the descriptor, through interruptions and short writes: 0, or the
-// errno of the failure. The one loop through which the program writes its files and output.
+// errno of the failure. The one loop through which the programs write their files, and the
+// script tool its standard output, whose every lost byte it reports. The game's few lines on
+// its standard streams go through C's stdio instead (app/stdio_stream.h says why).
 int writeAll(int fd, std::string_view bytes);
 
 // From now on a write past the file size limit (`ulimit -f`) or into a pipe that nobody reads

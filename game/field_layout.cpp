@@ -49,7 +49,7 @@ ui::LabelLayout LoseLayout() {
 // until play moves them. The score labels keep the window's default font and label colours.
 std::vector<DrawnElement> DrawingOrder() {
     return {
-        {"Shape2", ui::ShapeLayout{.box = {0, 0, 6855, 6855},
+        {"Shape2", ui::ShapeLayout{.box = {0, 0, FieldSize, FieldSize},
                                    .border = ui::Colour::system(ui::SystemColour::WindowText)}},
         {"imgBomb1", ImageLayout{Picture::Bomb, 1440, 7200}},
         {"imgBomb2", ImageLayout{Picture::Bomb, 2040, 7200}},
@@ -114,7 +114,7 @@ std::vector<MenuLayout> Menus() {
 ui::WindowLayout MainWindowLayout() {
     return {.caption = "Drovana",
             .clientWidth = 8010,
-            .clientHeight = 6870,
+            .clientHeight = ClientHeight,
             .background = ui::Colour::system(ui::SystemColour::ButtonFace)};
 }
 
