@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "game/game_window.h"
 #include "ui/application.h"
+#include "ui/screen_reader/screen_reader.h"
 
 #include <cerrno>
 #include <csignal>
@@ -47,6 +48,7 @@ void dieWithParent(pid_t parent) {
     int status = 2;
     {
         ui::Application application(programName, ui::Clock::Virtual);
+        ui::joinScreenReader(application); // as the script tool plays
         core::setErrorReporter([](const std::string&, const std::string&) {});
         game::GameWindow game(application);
         application.processPendingEvents();
@@ -120,7 +122,10 @@ bool runsHeadless(std::string_view text, const std::string& name, char* programN
     if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 2 || said.empty()) {
         return true;
     }
-    why = said.substr(0, said.find('\n'));
+    // The line it stopped on is the last: a text cut at its box's bound is told before.
+    const std::string_view lines =
+        std::string_view(said).substr(0, said.find_last_not_of('\n') + 1);
+    why = lines.substr(lines.find_last_of('\n') + 1);
     return false;
 }
 

@@ -90,27 +90,12 @@ Application::Application(char* programName, Clock clock) {
     }
 }
 
-namespace {
-// Made on first use, as the hooks are added by static initializers of other files.
-std::vector<void (*)()>& startHooks() {
-    static std::vector<void (*)()> hooks;
-    return hooks;
-}
-} // namespace
-
-void Application::addStartHook(void (*hook)()) {
-    startHooks().push_back(hook);
-}
-
 void Application::startToolkit(char* programName) {
     {
         const desktop::ToolkitStartWatch watch(programName);
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     describeProgram();
-    for (void (*hook)() : startHooks()) {
-        hook();
-    }
 }
 
 // On the real clock an unhandled error is shown in a message box, the session manager does

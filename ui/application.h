@@ -38,11 +38,6 @@ class Application {
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // `hook` runs in each program as its toolkit has started, before any window exists: the
-    // way in for what stands above the controls and watches them (the screen reader's view).
-    // Called before main, from a static initializer, by what links itself in.
-    static void addStartHook(void (*hook)());
-
     core::Scheduler& scheduler() { return *scheduler_; }
     // The script tool's clock; std::logic_error on the real clock.
     core::VirtualClock& virtualClock();

@@ -12,6 +12,7 @@
 #include "desktop/standard_streams.h"
 #include "game/game_window.h"
 #include "ui/application.h"
+#include "ui/screen_reader/screen_reader.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     script_tool::OutputFile out(closed.output ? -1 : STDOUT_FILENO);
     // The toolkit is given the program's name alone, never the script's.
     ui::Application application(argv[0], ui::Clock::Virtual);
+    ui::joinScreenReader(application);
     core::setErrorReporter(
         [&out](const std::string& name, const std::string&) { out << "error " << name << '\n'; });
     game::GameWindow game(application);
