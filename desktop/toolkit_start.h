@@ -7,10 +7,10 @@ namespace desktop {
 
 // Holds what the toolkit says while it exists and passes it on when it ends; should the
 // toolkit give up in the meantime (it finds no display), says so in one line on standard
-// error, beginning with `programName`, and ends the program with status 1.
+// error (core::programMessage), and ends the program with status 1.
 class ToolkitStartWatch {
   public:
-    explicit ToolkitStartWatch(const char* programName);
+    ToolkitStartWatch();
     ~ToolkitStartWatch();
     ToolkitStartWatch(const ToolkitStartWatch&) = delete;
     ToolkitStartWatch& operator=(const ToolkitStartWatch&) = delete;

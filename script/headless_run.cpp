@@ -55,7 +55,8 @@ void dieWithParent(pid_t parent) {
         std::ofstream nowhere("/dev/null");
         Runner runner(application, game, nowhere);
         ScriptSource source(text);
-        status = runner.run(source, refusal, core::programMessage(shownInMessage(name)));
+        const std::string where = shownInMessage(name);
+        status = runner.run(source, refusal, where);
     }
     const std::string why = refusal.str();
     const ssize_t written = write(report, why.data(), why.size());

@@ -7,6 +7,7 @@
 #include "script/state_dump.h"
 #include "script/words.h"
 
+#include "core/errors.h"
 #include "desktop/file_writer.h"
 #include "game/game_window.h"
 #include "sound/sound_tape.h"
@@ -225,6 +226,16 @@ Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostrea
 
 Runner::~Runner() = default;
 
+namespace {
+
+// "drovana-script: line 3: WHAT", or with the script's name "drovana: game.txt line 3: WHAT".
+std::string lineMessage(std::string_view where, std::uint64_t line, const std::string& what) {
+    const std::string place = where.empty() ? std::string() : std::string(where) + " ";
+    return core::programMessage(place + "line " + std::to_string(line) + ": " + what);
+}
+
+} // namespace
+
 Command readCommand(std::string_view line) {
     line = trimSpacesTabsReturns(line);
     if (line.empty() || line.front() == '#') {
@@ -240,18 +251,18 @@ Command readCommand(std::string_view line) {
     return command;
 }
 
-int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who) {
-    warnings_ = {&errors, who, &script};
+int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view where) {
+    warnings_ = {&errors, where, &script};
     try {
         runEveryLine(script);
         return 0;
     } catch (const ScriptError& error) {
-        report(errors, who, script.lineNumber(), error.what());
+        report(errors, script.lineNumber(), error.what());
     } catch (const ReadError& error) {
-        report(errors, who, script.lineNumber() + 1,
+        report(errors, script.lineNumber() + 1,
                std::string("cannot read the script: ") + error.what());
     } catch (const LineTooLong& error) {
-        report(errors, who, script.lineNumber() + 1, error.what());
+        report(errors, script.lineNumber() + 1, error.what());
     }
     return 2;
 }
@@ -271,10 +282,9 @@ void Runner::runEveryLine(ScriptSource& script) {
 
 // What was printed goes out before the error; when it could not, that failure is the one
 // the caller reports.
-void Runner::report(std::ostream& errors, std::string_view who, std::uint64_t line,
-                    const std::string& what) {
+void Runner::report(std::ostream& errors, std::uint64_t line, const std::string& what) {
     if (out_.flush()) {
-        errors << who << " line " << line << ": " << what << '\n';
+        errors << lineMessage(warnings_.where, line, what) << '\n';
     }
 }
 
@@ -331,9 +341,11 @@ void Runner::text(const Command& command) {
 // one line says so, since what follows may lean on the whole text.
 void Runner::warnIfCut(const ui::TextBox& box, const std::string& wanted, const Command& command) {
     if (box.text().size() < wanted.size() && warnings_.errors && out_.flush()) {
-        *warnings_.errors << warnings_.who << " line " << warnings_.script->lineNumber() << ": "
-                          << command.name << " holds at most " << ui::TextBox::MaxLength
-                          << " characters: the rest of the text was cut\n";
+        *warnings_.errors << lineMessage(warnings_.where, warnings_.script->lineNumber(),
+                                         command.name + " holds at most " +
+                                             std::to_string(ui::TextBox::MaxLength) +
+                                             " characters: the rest of the text was cut")
+                          << '\n';
     }
 }
 

@@ -67,9 +67,11 @@ class Runner {
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    // Runs every line; returns the exit status (0, or 2 after one line on `errors`, "WHO
-    // line N: WHAT"). Stops early, leaving the report to the caller, once `out` has failed.
-    int run(ScriptSource& script, std::ostream& errors, std::string_view who = "drovana-script:");
+    // Runs every line; returns the exit status (0, or 2 after one line on `errors`,
+    // core::programMessage's "NAME: WHERE line N: WHAT", WHERE the script's name as a message
+    // shows it, or nothing). Stops early, leaving the report to the caller, once `out` has
+    // failed.
+    int run(ScriptSource& script, std::ostream& errors, std::string_view where = {});
 
     // Carries out one command at the current game time; `wait` moves the virtual clock.
     // Returns false once the program has ended; throws ScriptError when the game has
@@ -81,8 +83,7 @@ class Runner {
 
   private:
     void runEveryLine(ScriptSource& script);
-    void report(std::ostream& errors, std::string_view who, std::uint64_t line,
-                const std::string& what);
+    void report(std::ostream& errors, std::uint64_t line, const std::string& what);
     void key(const Command& command);
     void menu(const Command& command);
     void wait(const Command& command);
@@ -103,7 +104,7 @@ class Runner {
     // Where run() reports a line that goes on: a text cut at its box's bound.
     struct Warnings {
         std::ostream* errors = nullptr;
-        std::string_view who;
+        std::string_view where;
         const ScriptSource* script = nullptr;
     } warnings_;
 };

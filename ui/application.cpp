@@ -92,7 +92,7 @@ Application::Application(char* programName, Clock clock) {
 
 void Application::startToolkit(char* programName) {
     {
-        const desktop::ToolkitStartWatch watch(programName);
+        const desktop::ToolkitStartWatch watch;
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     describeProgram();

@@ -3,7 +3,8 @@
 # The program's command line, as a user types it: --help and --version print to standard
 # output with status 0; --record and --replay without their FILE, or with one that cannot be
 # written or read, and anything else, the toolkit's own options included, are refused with
-# one line on standard error naming it, status 2. None of them opens a window: the program
+# one line on standard error naming it (escaped where a reader or a terminal would be fooled by
+# it raw), status 2. None of them opens a window: the program
 # runs with no display to open, where reaching the toolkit would end in the no-display line.
 set -u
 program=$1
@@ -19,23 +20,25 @@ table=$(cat <<'ROWS'
 --version            | 0 | drovana [0-9]+\.[0-9]+\.[0-9]+ |
 -v                   | 0 | drovana [0-9]+\.[0-9]+\.[0-9]+ |
 --help --version     | 0 | Usage: drovana .*       |
---frobnicate         | 2 |                         | drovana: unknown option '--frobnicate' \(see 'drovana --help'\)
--reverse             | 2 |                         | drovana: unknown option '-reverse' \(see 'drovana --help'\)
--stylesheet x.qss    | 2 |                         | drovana: unknown option '-stylesheet' .*see 'drovana --help'\)
--platform offscreen  | 2 |                         | drovana: unknown option '-platform' .*see 'drovana --help'\)
--session 1234        | 2 |                         | drovana: unknown option '-session' .*see 'drovana --help'\)
---help=full          | 2 |                         | drovana: unknown option '--help=full' .*
--hv                  | 2 |                         | drovana: unknown option '-hv' .*
---                   | 2 |                         | drovana: unknown option '--' .*
-game.sav             | 2 |                         | drovana: unexpected argument 'game.sav' \(see 'drovana --help'\)
--                    | 2 |                         | drovana: unexpected argument '-' \(see 'drovana --help'\)
---help extra         | 2 |                         | drovana: unexpected argument 'extra' .*
+--frobnicate         | 2 |                         | drovana: unknown option "--frobnicate" \(see 'drovana --help'\)
+-reverse             | 2 |                         | drovana: unknown option "-reverse" \(see 'drovana --help'\)
+-stylesheet x.qss    | 2 |                         | drovana: unknown option "-stylesheet" .*see 'drovana --help'\)
+-platform offscreen  | 2 |                         | drovana: unknown option "-platform" .*see 'drovana --help'\)
+-session 1234        | 2 |                         | drovana: unknown option "-session" .*see 'drovana --help'\)
+--help=full          | 2 |                         | drovana: unknown option "--help=full" .*
+-hv                  | 2 |                         | drovana: unknown option "-hv" .*
+--                   | 2 |                         | drovana: unknown option "--" .*
+game.sav             | 2 |                         | drovana: unexpected argument "game.sav" \(see 'drovana --help'\)
+-                    | 2 |                         | drovana: unexpected argument "-" \(see 'drovana --help'\)
+--help extra         | 2 |                         | drovana: unexpected argument "extra" .*
 --record             | 2 |                         | drovana: --record needs a FILE \(see 'drovana --help'\)
 --replay=            | 2 |                         | drovana: --replay needs a FILE \(see 'drovana --help'\)
 --record a --replay b | 2 |                        | drovana: --record and --replay cannot be given together .*
 --record a --record b | 2 |                        | drovana: --record is given more than once .*
---record a extra     | 2 |                         | drovana: unexpected argument 'extra' .*
---replay a --frob    | 2 |                         | drovana: unknown option '--frob' .*
+--record a extra     | 2 |                         | drovana: unexpected argument "extra" .*
+--replay a --frob    | 2 |                         | drovana: unknown option "--frob" .*
+game sav          | 2 |                         | drovana: unexpected argument "game\\u\{A0\}sav" \(see 'drovana --help'\)
+--[2Jx           | 2 |                         | drovana: unknown option "--\\u\{1B\}\[2Jx" .*
 --record /nonexistent/folder/game.txt | 2 |        | drovana: cannot write /nonexistent/folder/game.txt: No such file or directory
 --record /           | 2 |                         | drovana: cannot write /: Is a directory
 --replay /nonexistent.txt | 2 |                    | drovana: cannot read /nonexistent.txt: No such file or directory
