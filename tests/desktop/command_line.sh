@@ -86,8 +86,14 @@ done
 
 # A file that is not a recording is refused before the window opens, naming its line, as is
 # a recording with a line the script tool would refuse, whether by its words or by what the
-# game holds when it comes (a button of a window not built).
+# game holds when it comes (a button of a window not built), also after a text cut at its
+# box's bound, which the check tells of first.
 printf 'menu 1 Bomb\nwait 100\n' >"$work/plain.script"
+{
+    printf '# Recording of drovana 1.0.0\nmenu Difficulty\ntext frmSpeed.txtSpeed '
+    head -c 32768 /dev/zero | tr '\0' 9
+    printf '\nclick frmAbout.cmdOk\n'
+} >"$work/cut.txt"
 printf '# Recording of drovana 1.0.0\nwait 10\nkey Lefty\n' >"$work/bad.txt"
 printf '# Recording of drovana 1.0.0\nmenu 1 Bomb\nwait 10\nclick frmAbout.cmdOk\n' >"$work/unbuilt.txt"
 while IFS='|' read -r file message; do
@@ -102,6 +108,7 @@ done <<'FILES'
 plain.script|line 1: not a recording of drovana
 bad.txt|line 3: unknown key "Lefty"
 unbuilt.txt|line 4: frmAbout is not built
+cut.txt|line 4: frmAbout is not built
 FILES
 
 # An empty FILE names no file: refused like a missing one, before anything is read or made.
