@@ -3,6 +3,8 @@
 
 #include "core/errors.h"
 #include "desktop/message_text.h"
+#include "desktop/termination_signals.h"
+#include "desktop/unfinished_files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,6 +52,7 @@ bool platformMissing() {
                                  "; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland");
         std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
+        removeUnfinishedFiles();
         std::_Exit(1);
     }
     std::string known = describeVariable("DISPLAY") + ", " + describeVariable("WAYLAND_DISPLAY");
@@ -63,7 +66,8 @@ bool platformMissing() {
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     // Nothing of the program has started yet, and the half-made toolkit must not be
-    // torn down: leave at once.
+    // torn down: leave at once, with no file of ours left beside a recording's name.
+    removeUnfinishedFiles();
     std::_Exit(1);
 }
 
@@ -78,9 +82,11 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 ToolkitStartWatch::ToolkitStartWatch() {
     previousHandler = qInstallMessageHandler(holdMessage);
+    endAtOnceWhileToolkitStarts(true);
 }
 
 ToolkitStartWatch::~ToolkitStartWatch() {
+    endAtOnceWhileToolkitStarts(false);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());

@@ -53,7 +53,7 @@ void dieWithParent(pid_t parent) {
         game::GameWindow game(application);
         application.processPendingEvents();
         std::ofstream nowhere("/dev/null");
-        Runner runner(application, game, nowhere);
+        Runner runner(application, game, nowhere, Runner::Tape::None);
         ScriptSource source(text);
         const std::string where = shownInMessage(name);
         status = runner.run(source, refusal, where);

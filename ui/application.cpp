@@ -5,6 +5,7 @@
 #include "desktop/real_clock.h"
 #include "desktop/termination_signals.h"
 #include "desktop/toolkit_start.h"
+#include "ui/accessibility_bus.h"
 #include "ui/platform_choice.h"
 #include "ui/program_description.h"
 #include "ui/toolkit.h"
@@ -30,6 +31,7 @@ Application::Application(char* programName, Clock clock) {
 void Application::startToolkit(char* programName) {
     {
         const desktop::ToolkitStartWatch watch;
+        detail::joinAccessibilityBusWheneverItRuns();
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     detail::describeProgram();

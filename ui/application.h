@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The toolkit's application object, the scheduler of every timer, and the program's end.
 // Its parts stand in rooms of their own: the platform (platform_choice), the toolkit's notes
-// on the script tool's standard error (toolkit_notes), the program's name, icon and fonts
+// on the script tool's standard error (toolkit_notes), the accessibility bus joined before
+// the toolkit starts (accessibility_bus), the program's name, icon and fonts
 // (program_description), the toolkit it holds (toolkit.h), the clock (clock_choice.cpp),
 // the desktop's life on the real clock (join_desktop.cpp), and the door of the player's
 // inputs with the replay's filter (input.h).

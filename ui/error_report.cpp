@@ -5,8 +5,14 @@
 #include "ui/look/palette.h"
 #include "ui/look/standard_scheme_style.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace ui::detail {
 
@@ -23,6 +29,66 @@ void drawAsTheGame(QMessageBox& box) {
     }
 }
 
+// The widest a report's words are laid out, in logical pixels: so that the report, margins
+// and all, stays narrower than the game window (534 pixels), and wraps only longer words.
+constexpr int WidestWords = 440;
+
+// A message box laid out the same at every scale and on every screen: its words on lines
+// as wide as the widest line of the words in the game's font, up to WidestWords. The
+// toolkit's message box would wrap them at half the screen's width in logical pixels, on
+// one line at scale 1 and on two at scale 2 on the same screen. It keeps recomputing its
+// size from the screen on every layout change, so the designed size is set again after it.
+class ReportBox : public QMessageBox {
+  public:
+    explicit ReportBox(const QString& words)
+        : QMessageBox(QMessageBox::NoIcon, "Drovana", words, NoButton) {}
+
+  protected:
+    bool event(QEvent* event) override {
+        // Read first: the box may be gone once the toolkit has handled the event (a deferred
+        // deletion), and then nothing of it may be touched.
+        const bool resizes = resizesTheBox(event->type());
+        const bool handled = QMessageBox::event(event);
+        if (resizes && isVisible()) {
+            keepDesignedSize();
+        }
+        return handled;
+    }
+
+  private:
+    // The events after which the toolkit's message box sizes itself again.
+    static bool resizesTheBox(QEvent::Type type) {
+        switch (type) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ScreenChangeInternal:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void keepDesignedSize() {
+        auto* words = findChild<QLabel*>("qt_msgbox_label");
+        if (!words) {
+            return;
+        }
+        int widest = 0;
+        for (const QString& line : text().split(QLatin1Char('\n'))) {
+            widest = std::max(widest, words->fontMetrics().horizontalAdvance(line));
+        }
+        words->setWordWrap(true);
+        words->setFixedWidth(std::min(widest + 1, WidestWords));
+        const int width = layout()->totalMinimumSize().width();
+        const QSize designed(width, layout()->totalHeightForWidth(width));
+        if (size() != designed || minimumSize() != designed) {
+            setFixedSize(designed);
+        }
+    }
+};
+
 } // namespace
 
 void ErrorReport::show(const std::string& words) {
@@ -32,8 +98,7 @@ void ErrorReport::show(const std::string& words) {
     }
     // No icon: the desktop's icon theme would draw it differently on every desktop. The
     // button is the game's own "Ok", not the toolkit's translated standard button.
-    box_ = new QMessageBox(QMessageBox::NoIcon, "Drovana", QString::fromStdString(words),
-                           QMessageBox::NoButton);
+    box_ = new ReportBox(QString::fromStdString(words));
     QPushButton* ok = box_->addButton("Ok", QMessageBox::AcceptRole);
     box_->setDefaultButton(ok);
     box_->setEscapeButton(ok);

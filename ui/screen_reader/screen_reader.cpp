@@ -15,6 +15,7 @@ void joinScreenReader(Application&) {
     using namespace detail;
     QAccessible::installFactory(makeInterface);
     Surface::watchLabels(tellLabelChange);
+    Surface::speakThrough(sayOn);
     auto* watch = new ToolkitWatch;
     watch->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watch);
