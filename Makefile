@@ -35,8 +35,9 @@ $(BUILD)/CMakeCache.txt:
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The game, the tool and the manual page: what an install after it takes.
 run: setup-run $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target drovana drovana-script
+	cmake --build $(BUILD) -j $(JOBS) --target drovana drovana-script drovana-manual-page
 	$(BUILD)/app/drovana
 
 test: test-plain test-sanitize test-qt-clock

@@ -13,6 +13,7 @@
 #include "game/game_window.h"
 #include "sound/screen_reader_cues.h"
 #include "ui/application.h"
+#include "ui/screen_reader/screen_reader.h"
 
 #include <exception>
 #include <memory>
@@ -47,6 +48,7 @@ struct ReplayStreams {
 // The game window on the real clock, recorded or replaying if asked, until the program ends.
 int playGame(char* programName, const desktop::GameOptions& options, app::GameFiles& files) {
     ui::Application application(programName, ui::Clock::Real);
+    ui::joinScreenReader(application);
     if (application.ended()) {
         return 0;
     }

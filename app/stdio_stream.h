@@ -2,7 +2,10 @@
 // An output stream over a C stream (stdout, stderr), for the one part of the game that
 // speaks in streams: the replay of a recording. The C++ library's own standard streams
 // (<iostream>) would be made, with their locale, at every start of the game, for nothing
-// in a game that is not replaying.
+// in a game that is not replaying. Not the script tool's stream over desktop::writeAll
+// (tools/drovana-script/output_file.h): the game's other messages are written through C's
+// stdio, and a second buffer on the same descriptor would put the lines out of order; nor
+// does the game stop on an output it cannot write, as the tool must.
 #pragma once
 
 #include <cstdio>

@@ -5,8 +5,19 @@
 
 namespace core {
 
+namespace {
+std::string& programName() {
+    static std::string name(ProgramName);
+    return name;
+}
+} // namespace
+
+void nameProgram(std::string_view name) {
+    programName() = name;
+}
+
 std::string programMessage(std::string_view what) {
-    return std::string(ProgramName) + ": " + std::string(what);
+    return programName() + ": " + std::string(what);
 }
 
 void reportOnStandardError(const std::string& message) {

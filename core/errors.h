@@ -28,10 +28,16 @@ class RuntimeError : public std::runtime_error {
 // where the rule gave none.
 using ErrorReporter = std::function<void(const std::string& name, const std::string& plainWords)>;
 
-// The program's name as it is typed, which begins each of its messages.
+// The game's name as it is typed, which begins each of its messages.
 inline constexpr std::string_view ProgramName = "drovana";
 
-// The one form of the program's messages: "drovana: WHAT".
+// The program whose messages these are, from now on: the game's unless a program names
+// itself at the start of its main (the script tool, "drovana-script").
+void nameProgram(std::string_view name);
+
+// The one form of every message of both programs: "drovana: WHAT", the program's name once.
+// A name or an argument inside WHAT is shown escaped by desktop/message_text.h, where the
+// toolkit's Unicode tables are at hand.
 std::string programMessage(std::string_view what);
 
 // Writes programMessage(message) on standard error as one line. The reporter before the

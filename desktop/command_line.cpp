@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/command_line.h"
 
+#include "core/errors.h"
+#include "desktop/message_text.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -80,19 +83,20 @@ Refused firstRefused(const QStringList& arguments) {
     return {arguments.value(end + 1), false};
 }
 
+int refuseWith(const char* what, const ProgramInfo& program);
+
 int refuse(const Refused& refused, const ProgramInfo& program) {
     const QString& argument = refused.argument;
     const bool option = refused.amongOptions && argument.startsWith('-') && argument != "-";
-    const QByteArray name = argument.toLocal8Bit();
-    std::fprintf(stderr, "%s: %s '%s' (see '%s --help')\n", program.name.c_str(),
-                 option ? "unknown option" : "unexpected argument", name.constData(),
-                 program.name.c_str());
-    return 2;
+    const std::string what = std::string(option ? "unknown option " : "unexpected argument ") +
+                             quotedForMessage(argument.toLocal8Bit().toStdString());
+    return refuseWith(what.c_str(), program);
 }
 
 int refuseWith(const char* what, const ProgramInfo& program) {
-    std::fprintf(stderr, "%s: %s (see '%s --help')\n", program.name.c_str(), what,
-                 program.name.c_str());
+    const std::string line =
+        core::programMessage(std::string(what) + " (see '" + program.name + " --help')");
+    std::fprintf(stderr, "%s\n", line.c_str());
     return 2;
 }
 
@@ -178,8 +182,9 @@ int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program, bo
         return 0;
     }
     // The reason, as the script tool gives it: a full disk reads otherwise than a closed stream.
-    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.name.c_str(),
-                 std::strerror(errno));
+    const std::string line = core::programMessage(std::string("cannot write to standard output: ") +
+                                                  std::strerror(errno));
+    std::fprintf(stderr, "%s\n", line.c_str());
     return 1;
 }
 

@@ -13,6 +13,10 @@
 // Names are bytes, passed to the system as given: any byte but NUL, each part up to the
 // system's limit (255 bytes), the temporary name beside the file being short whatever the
 // name's length.
+// Not Qt's QSaveFile: a recording is written line by line and must be at its name, whole up
+// to its last line, while the game runs and when it is killed, where QSaveFile shows nothing
+// until it commits, and keeps nothing of it when a write fails (a full disk); nor does it
+// keep the old file's owner and group, or refuse a symbolic link to a regular file.
 #pragma once
 
 #include <memory>
@@ -24,7 +28,9 @@ namespace desktop {
 struct WriteTarget;
 
 // Writes every byte to the descriptor, through interruptions and short writes: 0, or the
-// errno of the failure. The one loop through which the program writes its files and output.
+// errno of the failure. The one loop through which the programs write their files, and the
+// script tool its standard output, whose every lost byte it reports. The game's few lines on
+// its standard streams go through C's stdio instead (app/stdio_stream.h says why).
 int writeAll(int fd, std::string_view bytes);
 
 // From now on a write past the file size limit (`ulimit -f`) or into a pipe that nobody reads

@@ -14,7 +14,7 @@ namespace desktop {
 TimerfdClock::TimerfdClock() {
     fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd_ < 0) {
-        throw std::runtime_error("Drovana cannot make a timer: the system refused a timerfd");
+        throw std::runtime_error("cannot make a timer: the system refused a timerfd");
     }
     notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { fired(); });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/toolkit_start.h"
 
+#include "core/errors.h"
+#include "desktop/message_text.h"
 #include "desktop/termination_signals.h"
 #include "desktop/unfinished_files.h"
 
@@ -25,13 +27,12 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> held;
-std::string program = "drovana";
 
 // "DISPLAY=:5" or "DISPLAY not set".
 std::string describeVariable(const char* name) {
     const QByteArray value = qgetenv(name);
     return value.isEmpty() ? std::string(name) + " not set"
-                           : std::string(name) + "=" + value.toStdString();
+                           : std::string(name) + "=" + shownInMessage(value.toStdString());
 }
 
 bool platformMissing() {
@@ -45,10 +46,11 @@ bool platformMissing() {
 
 [[noreturn]] void reportNoDisplay() {
     if (platformMissing()) {
-        std::fprintf(stderr,
-                     "%s: cannot open a display: the toolkit has no platform %s; unset "
-                     "QT_QPA_PLATFORM, or set it to xcb (X11) or wayland\n",
-                     program.c_str(), describeVariable("QT_QPA_PLATFORM").c_str());
+        const std::string line =
+            core::programMessage("cannot open a display: the toolkit has no platform " +
+                                 describeVariable("QT_QPA_PLATFORM") +
+                                 "; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland");
+        std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         removeUnfinishedFiles();
         std::_Exit(1);
@@ -57,10 +59,11 @@ bool platformMissing() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         known += ", " + describeVariable("QT_QPA_PLATFORM");
     }
-    std::fprintf(stderr,
-                 "%s: cannot open a display (%s): run it in a desktop session, or set DISPLAY "
-                 "(X11) or WAYLAND_DISPLAY (Wayland) to a running one\n",
-                 program.c_str(), known.c_str());
+    const std::string line =
+        core::programMessage("cannot open a display (" + known +
+                             "): run it in a desktop session, or set DISPLAY (X11) or "
+                             "WAYLAND_DISPLAY (Wayland) to a running one");
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     // Nothing of the program has started yet, and the half-made toolkit must not be
     // torn down: leave at once, with no file of ours left beside a recording's name.
@@ -77,11 +80,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-ToolkitStartWatch::ToolkitStartWatch(const char* programName) {
-    if (programName && *programName) {
-        const std::string path = programName;
-        program = path.substr(path.find_last_of('/') + 1);
-    }
+ToolkitStartWatch::ToolkitStartWatch() {
     previousHandler = qInstallMessageHandler(holdMessage);
     endAtOnceWhileToolkitStarts(true);
 }

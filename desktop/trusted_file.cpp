@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/trusted_file.h"
 
+#include "desktop/message_text.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -26,13 +28,13 @@ bool onlyOursToChange(const struct stat& status) {
 std::string refusalAt(const std::string& part, bool last) {
     struct stat status {};
     if (lstat(part.c_str(), &status) != 0) {
-        return part + ": " + std::strerror(errno);
+        return shownInMessage(part) + ": " + std::strerror(errno);
     }
     if (last ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)) {
-        return part + " is not a " + (last ? "regular file" : "folder");
+        return shownInMessage(part) + " is not a " + (last ? "regular file" : "folder");
     }
     if (!onlyOursToChange(status)) {
-        return part + " may be changed by another user";
+        return shownInMessage(part) + " may be changed by another user";
     }
     return {};
 }
@@ -42,7 +44,7 @@ std::string refusalAt(const std::string& part, bool last) {
 std::string trustedFile(const std::string& path, std::string& why) {
     char resolved[PATH_MAX];
     if (!realpath(path.c_str(), resolved)) {
-        why = path + ": " + std::strerror(errno);
+        why = shownInMessage(path) + ": " + std::strerror(errno);
         return {};
     }
     const std::string real = resolved;

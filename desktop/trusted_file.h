@@ -11,7 +11,8 @@ namespace desktop {
 
 // The path with its links resolved, when the file there is a regular file that only the
 // superuser or this user could have put there; empty, with the reason in `why` (the file is
-// missing, or which folder or file others may change), otherwise.
+// missing, or which folder or file others may change, named as a message shows a file),
+// otherwise.
 std::string trustedFile(const std::string& path, std::string& why);
 
 } // namespace desktop

@@ -3,13 +3,21 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "ui/look/picture.h"
 
 namespace game {
 
 using core::Twips;
 
+// The field: the square frame drawn round it (Shape2), and the client area's height, below
+// which nothing is seen.
+constexpr Twips FieldSize = 6855;
+constexpr Twips ClientHeight = 6870;
+// The ship is as wide as its picture at its own size.
+constexpr Twips ShipWidth = ui::pictureSize(ui::Picture::Ship).width * core::TwipsPerPixel;
+
 // Sprites and moves.
-constexpr Twips ParkedTop = 7000; // below the visible client area (6870 high): out of view
+constexpr Twips ParkedTop = 7000; // below the visible client area (ClientHeight): out of view
 constexpr Twips StepSize = 100;   // one step of the ship, a falling bomb, the climbing laser
 
 // The ship's bounds, each tested strictly before the step and never clamped.

@@ -31,8 +31,7 @@ struct DrawnElement {
     std::variant<ImageLayout, StretchedImageLayout, ui::LabelLayout, ui::ShapeLayout> layout;
 };
 
-// The bombs, the laser and the explosions stand parked below the client area until play
-// moves them.
+// "You Lose", hidden until a bomb meets the ship.
 ui::LabelLayout LoseLayout() {
     return {.box = {2400, 1800, 2175, 495},
             .caption = "You Lose",
@@ -46,10 +45,11 @@ ui::LabelLayout LoseLayout() {
 
 // The drawing order, back to front: a bomb passes behind the loss message, the laser and
 // the buildings; imgBang covers imgBang2 where both stand, so blinking imgBang shows the
-// two in turn. The score labels keep the window's default font and label colours.
+// two in turn. The bombs, the laser and the explosions stand parked below the client area
+// until play moves them. The score labels keep the window's default font and label colours.
 std::vector<DrawnElement> DrawingOrder() {
     return {
-        {"Shape2", ui::ShapeLayout{.box = {0, 0, 6855, 6855},
+        {"Shape2", ui::ShapeLayout{.box = {0, 0, FieldSize, FieldSize},
                                    .border = ui::Colour::system(ui::SystemColour::WindowText)}},
         {"imgBomb1", ImageLayout{Picture::Bomb, 1440, 7200}},
         {"imgBomb2", ImageLayout{Picture::Bomb, 2040, 7200}},
@@ -115,7 +115,7 @@ std::vector<MenuLayout> Menus() {
 ui::WindowLayout MainWindowLayout() {
     return {.caption = "Drovana",
             .clientWidth = 8010,
-            .clientHeight = 6870,
+            .clientHeight = ClientHeight,
             .background = ui::Colour::system(ui::SystemColour::ButtonFace),
             .scalesToWindow = true};
 }

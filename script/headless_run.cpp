@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "game/game_window.h"
 #include "ui/application.h"
+#include "ui/screen_reader/screen_reader.h"
 
 #include <cerrno>
 #include <csignal>
@@ -47,13 +48,15 @@ void dieWithParent(pid_t parent) {
     int status = 2;
     {
         ui::Application application(programName, ui::Clock::Virtual);
+        ui::joinScreenReader(application); // as the script tool plays
         core::setErrorReporter([](const std::string&, const std::string&) {});
         game::GameWindow game(application);
         application.processPendingEvents();
         std::ofstream nowhere("/dev/null");
         Runner runner(application, game, nowhere, Runner::Tape::None);
         ScriptSource source(text);
-        status = runner.run(source, refusal, core::programMessage(shownInMessage(name)));
+        const std::string where = shownInMessage(name);
+        status = runner.run(source, refusal, where);
     }
     const std::string why = refusal.str();
     const ssize_t written = write(report, why.data(), why.size());
@@ -120,7 +123,10 @@ bool runsHeadless(std::string_view text, const std::string& name, char* programN
     if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 2 || said.empty()) {
         return true;
     }
-    why = said.substr(0, said.find('\n'));
+    // The line it stopped on is the last: a text cut at its box's bound is told before.
+    const std::string_view lines =
+        std::string_view(said).substr(0, said.find_last_not_of('\n') + 1);
+    why = lines.substr(lines.find_last_of('\n') + 1);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "script/state_dump.h"
 #include "script/words.h"
 
+#include "core/errors.h"
 #include "desktop/file_writer.h"
 #include "game/game_window.h"
 #include "sound/sound_tape.h"
@@ -240,6 +241,16 @@ Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostrea
 
 Runner::~Runner() = default;
 
+namespace {
+
+// "drovana-script: line 3: WHAT", or with the script's name "drovana: game.txt line 3: WHAT".
+std::string lineMessage(std::string_view where, std::uint64_t line, const std::string& what) {
+    const std::string place = where.empty() ? std::string() : std::string(where) + " ";
+    return core::programMessage(place + "line " + std::to_string(line) + ": " + what);
+}
+
+} // namespace
+
 Command readCommand(std::string_view line) {
     line = trimSpacesTabsReturns(line);
     if (line.empty() || line.front() == '#') {
@@ -255,17 +266,18 @@ Command readCommand(std::string_view line) {
     return command;
 }
 
-int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view who) {
+int Runner::run(ScriptSource& script, std::ostream& errors, std::string_view where) {
+    warnings_ = {&errors, where, &script};
     try {
         runEveryLine(script);
         return 0;
     } catch (const ScriptError& error) {
-        report(errors, who, script.lineNumber(), error.what());
+        report(errors, script.lineNumber(), error.what());
     } catch (const ReadError& error) {
-        report(errors, who, script.lineNumber() + 1,
+        report(errors, script.lineNumber() + 1,
                std::string("cannot read the script: ") + error.what());
     } catch (const LineTooLong& error) {
-        report(errors, who, script.lineNumber() + 1, error.what());
+        report(errors, script.lineNumber() + 1, error.what());
     }
     return 2;
 }
@@ -285,10 +297,9 @@ void Runner::runEveryLine(ScriptSource& script) {
 
 // What was printed goes out before the error; when it could not, that failure is the one
 // the caller reports.
-void Runner::report(std::ostream& errors, std::string_view who, std::uint64_t line,
-                    const std::string& what) {
+void Runner::report(std::ostream& errors, std::uint64_t line, const std::string& what) {
     if (out_.flush()) {
-        errors << who << " line " << line << ": " << what << '\n';
+        errors << lineMessage(warnings_.where, line, what) << '\n';
     }
 }
 
@@ -330,11 +341,27 @@ void Runner::type(const Command& command) {
     if (command.text.empty()) {
         throw ScriptError("type needs a text");
     }
+    const std::string wanted = box.text() + command.text;
     box.typeText(command.text);
+    warnIfCut(box, wanted, command);
 }
 
 void Runner::text(const Command& command) {
-    builtControl<ui::TextBox>(game_, command.name, "text box").replaceText(command.text);
+    ui::TextBox& box = builtControl<ui::TextBox>(game_, command.name, "text box");
+    box.replaceText(command.text);
+    warnIfCut(box, command.text, command);
+}
+
+// A text past the box's bound is cut as the player's paste would be, and the script goes on;
+// one line says so, since what follows may lean on the whole text.
+void Runner::warnIfCut(const ui::TextBox& box, const std::string& wanted, const Command& command) {
+    if (box.text().size() < wanted.size() && warnings_.errors && out_.flush()) {
+        *warnings_.errors << lineMessage(warnings_.where, warnings_.script->lineNumber(),
+                                         command.name + " holds at most " +
+                                             std::to_string(ui::TextBox::MaxLength) +
+                                             " characters: the rest of the text was cut")
+                          << '\n';
+    }
 }
 
 void Runner::close(const Command& command) {

@@ -17,7 +17,8 @@ class GameWindow;
 }
 namespace ui {
 class Application;
-}
+class TextBox;
+} // namespace ui
 namespace sound {
 class SoundTape;
 }
@@ -72,9 +73,11 @@ class Runner {
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    // Runs every line; returns the exit status (0, or 2 after one line on `errors`, "WHO
-    // line N: WHAT"). Stops early, leaving the report to the caller, once `out` has failed.
-    int run(ScriptSource& script, std::ostream& errors, std::string_view who = "drovana-script:");
+    // Runs every line; returns the exit status (0, or 2 after one line on `errors`,
+    // core::programMessage's "NAME: WHERE line N: WHAT", WHERE the script's name as a message
+    // shows it, or nothing). Stops early, leaving the report to the caller, once `out` has
+    // failed.
+    int run(ScriptSource& script, std::ostream& errors, std::string_view where = {});
 
     // Carries out one command at the current game time; `wait` moves the virtual clock.
     // Returns false once the program has ended; throws ScriptError when the game has
@@ -86,14 +89,14 @@ class Runner {
 
   private:
     void runEveryLine(ScriptSource& script);
-    void report(std::ostream& errors, std::string_view who, std::uint64_t line,
-                const std::string& what);
+    void report(std::ostream& errors, std::uint64_t line, const std::string& what);
     void key(const Command& command);
     void menu(const Command& command);
     void wait(const Command& command);
     void click(const Command& command);
     void type(const Command& command);
     void text(const Command& command);
+    void warnIfCut(const ui::TextBox& box, const std::string& wanted, const Command& command);
     void close(const Command& command);
     void fullScreen(const Command& command);
     void dump(const Command&);
@@ -106,6 +109,12 @@ class Runner {
     // The cues the game played, from the moment the runner was made: what `sound` writes;
     // null with Tape::None.
     std::unique_ptr<sound::SoundTape> tape_;
+    // Where run() reports a line that goes on: a text cut at its box's bound.
+    struct Warnings {
+        std::ostream* errors = nullptr;
+        std::string_view where;
+        const ScriptSource* script = nullptr;
+    } warnings_;
 };
 
 } // namespace script

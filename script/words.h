@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The pieces a script line is read with: blanks, words, whole numbers, names matched
-// regardless of case in every locale, and a line's text quoted safely in a message.
+// regardless of case in every locale, and a line's text quoted safely in a message (the
+// programs' one way, desktop/message_text.h).
 #pragma once
+
+#include "desktop/message_text.h"
 
 #include <string>
 #include <string_view>
@@ -25,15 +28,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // A decimal whole number with nothing else around it.
 bool parseWhole(std::string_view text, long long& value);
 
-// The text in double quotes for an error message: at most a bounded part of it, whole
-// characters, with quotes and backslashes escaped, a NUL and a tab written \0 and \t,
-// every character a reader could not tell from a blank or from nothing (a control, a
-// no-break space, a zero-width joiner, a direction override, a Hangul filler: see
-// ui::looksBlankOrEmpty) written \u{A0}, and every byte that is not UTF-8 written \x{9B}.
-std::string quotedForMessage(std::string_view text);
-
-// The whole text escaped as quotedForMessage escapes it, without quotes: a file name in a
-// message.
-std::string shownInMessage(std::string_view text);
+// A name or a line's text in a message, as both programs show it.
+using desktop::quotedForMessage;
+using desktop::shownInMessage;
 
 } // namespace script

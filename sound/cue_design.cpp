@@ -14,10 +14,12 @@ namespace {
 using game::ParkedTop;
 using game::StepSize;
 
-constexpr Twips FieldWidth = 6855;       // the play field's square
-constexpr Twips VisibleBottom = 6870;    // the client area's bottom edge
+// The play field's square, the client area's bottom edge, the ship's centre from its Left.
+constexpr Twips FieldWidth = game::FieldSize;
+constexpr Twips VisibleBottom = game::ClientHeight;
+constexpr Twips ShipHalfWidth = game::ShipWidth / 2;
+
 constexpr Twips LowestFallTop = 5700;    // a falling bomb ends no tick lower than this
-constexpr Twips ShipHalfWidth = 510;     // the ship's centre from its Left
 constexpr float SidePan = 0.3f;          // a bomb just out of the laser's reach
 constexpr Twips FullSideDistance = 4600; // from the edge of the reach to the full side
 constexpr int BombSlotMs = 25;           // each bomb's third of the round's tick

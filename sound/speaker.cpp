@@ -2,6 +2,7 @@
 #include "sound/speaker.h"
 
 #include "core/errors.h"
+#include "desktop/message_text.h"
 #include "desktop/trusted_file.h"
 
 #include <dlfcn.h>
@@ -71,15 +72,18 @@ void* loadPlugin() {
         std::string refusal;
         const std::string trusted = desktop::trustedFile(place, refusal);
         if (trusted.empty()) {
-            why = "the sound plugin " + place + " is not loaded: " + refusal;
+            why =
+                "the sound plugin " + desktop::shownInMessage(place) + " is not loaded: " + refusal;
             continue;
         }
         if (void* library = dlopen(trusted.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             return library;
         }
-        why = std::string("the sound plugin cannot be loaded: ") + dlerror();
+        why = "the sound plugin cannot be loaded: " + desktop::shownInMessage(dlerror());
     }
-    sayNoCues(why.empty() ? "the sound plugin is not installed at " + places.front() : why);
+    sayNoCues(why.empty() ? "the sound plugin is not installed at " +
+                                desktop::shownInMessage(places.front())
+                          : why);
     return nullptr;
 }
 

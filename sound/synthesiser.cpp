@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace sound {
@@ -12,29 +13,43 @@ namespace {
 constexpr double SampleRate = 1000.0 * FramesPerMs;
 constexpr double TwoPi = 2 * std::numbers::pi;
 
-// Peak levels, as fractions of full scale; the mix is held at PeakSample whatever adds up.
-double levelOf(Voice voice) {
-    switch (voice) {
-    case Voice::Bomb1:
-    case Voice::Bomb2:
-    case Voice::Bomb3:
-        return 0.16; // -16 dBFS
-    case Voice::ShipStep:
-        return 0.08;
-    case Voice::ShipBump:
-        return 0.14;
-    case Voice::LaserShot:
-        return 0.10;
-    case Voice::LaserFlight:
-        return 0.04;
-    case Voice::Hit:
-        return 0.18;
-    case Voice::Loss:
-        return 0.18;
-    case Voice::Blink:
-        return 0.025;
+// Each voice's peak level, as a fraction of full scale (the mix is held at PeakSample
+// whatever adds up), and its length: one row per voice, in the order of Voice.
+struct VoiceShape {
+    Voice voice;
+    double level;
+    int lengthMs;
+};
+constexpr VoiceShape VoiceShapes[] = {
+    {.voice = Voice::Bomb1, .level = 0.16, .lengthMs = 20}, // -16 dBFS
+    {.voice = Voice::Bomb2, .level = 0.16, .lengthMs = 20},
+    {.voice = Voice::Bomb3, .level = 0.16, .lengthMs = 20},
+    {.voice = Voice::ShipStep, .level = 0.08, .lengthMs = 8},
+    {.voice = Voice::ShipBump, .level = 0.14, .lengthMs = 40},
+    {.voice = Voice::LaserShot, .level = 0.10, .lengthMs = 60},
+    {.voice = Voice::LaserFlight, .level = 0.04, .lengthMs = 6},
+    {.voice = Voice::Hit, .level = 0.18, .lengthMs = 250},
+    {.voice = Voice::Loss, .level = 0.18, .lengthMs = 700},
+    {.voice = Voice::Blink, .level = 0.025, .lengthMs = 15},
+};
+
+// Row by row in the order of the voices, the last voice in the last row.
+consteval bool everyVoiceInItsRow() {
+    for (std::size_t row = 0; row < std::size(VoiceShapes); ++row) {
+        if (VoiceShapes[row].voice != Voice(row)) {
+            return false;
+        }
     }
-    return 0;
+    return std::end(VoiceShapes)[-1].voice == Voice::Blink;
+}
+static_assert(everyVoiceInItsRow(), "the voices' table needs one row per voice, in order");
+
+const VoiceShape& shapeOf(Voice voice) {
+    return VoiceShapes[std::size_t(voice)];
+}
+
+double levelOf(Voice voice) {
+    return shapeOf(voice).level;
 }
 
 // A smooth rise over the first `rise` seconds and a fall to 0 at `length`: no clicks.
@@ -117,27 +132,7 @@ std::int16_t heldToPeak(double value) {
 } // namespace
 
 int lengthMsOf(Voice voice) {
-    switch (voice) {
-    case Voice::Bomb1:
-    case Voice::Bomb2:
-    case Voice::Bomb3:
-        return 20;
-    case Voice::ShipStep:
-        return 8;
-    case Voice::ShipBump:
-        return 40;
-    case Voice::LaserShot:
-        return 60;
-    case Voice::LaserFlight:
-        return 6;
-    case Voice::Hit:
-        return 250;
-    case Voice::Loss:
-        return 700;
-    case Voice::Blink:
-        return 15;
-    }
-    return 0;
+    return shapeOf(voice).lengthMs;
 }
 
 void Synthesiser::play(const Cue& cue, std::int64_t startFrame) {

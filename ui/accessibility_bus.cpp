@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility_bus.h"
 
-#include <cstdlib>
+#include <QByteArray>
+#include <QtGlobal>
 
 namespace ui::detail {
 
@@ -10,9 +11,13 @@ namespace ui::detail {
 // later would find no game on the bus. Told to be always on, the bridge joins the bus when
 // org.a11y.Bus is registered, at start or whenever it appears later, and only then: it never
 // calls the name, so a desktop without an accessibility bus is not given one, and it skips
-// the two blocking reads of the settings. A value the player set stays as it is.
+// the two blocking reads of the settings. A value the player set stays as it is. Set under
+// the toolkit's own lock of the environment: a thread of the toolkit's (a test's watchdog)
+// may be reading it, and a bare setenv that moves the environment makes that read crash.
 void joinAccessibilityBusWheneverItRuns() {
-    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 0);
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
 }
 
 } // namespace ui::detail

@@ -1,5 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The toolkit's application object, the scheduler of every timer, and the program's end.
+// Its parts stand in rooms of their own: the platform (platform_choice), the toolkit's notes
+// on the script tool's standard error (toolkit_notes), the accessibility bus joined before
+// the toolkit starts (accessibility_bus), the program's name, icon and fonts
+// (program_description), the toolkit it holds (toolkit.h), the clock (clock_choice.cpp),
+// the desktop's life on the real clock (join_desktop.cpp), and the door of the player's
+// inputs with the replay's filter (input.h).
 #pragma once
 
 #include "core/scheduler.h"
@@ -37,11 +43,6 @@ class Application {
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-
-    // `hook` runs in each program as its toolkit has started, before any window exists: the
-    // way in for what stands above the controls and watches them (the screen reader's view).
-    // Called before main, from a static initializer, by what links itself in.
-    static void addStartHook(void (*hook)());
 
     core::Scheduler& scheduler() { return *scheduler_; }
     // The script tool's clock; std::logic_error on the real clock.

@@ -176,7 +176,7 @@ class PushButton {
     std::function<void()> click_;
 };
 
-// A one-line text box without a limit on the length of its text.
+// A one-line text box, holding up to MaxLength of text.
 class TextBox {
   public:
     // The longest text a text box holds, in UTF-16 units: the toolkit's own bound for a

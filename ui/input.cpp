@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "ui/application.h"
+#include "ui/toolkit.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -14,16 +15,26 @@
 namespace ui::detail {
 
 namespace {
-Application* currentApplication = nullptr;
-int playerInputDepth = 0; // the player's inputs being handled, one inside the other
-} // namespace
 
-void openInputDoor(Application* application) {
-    currentApplication = application;
+// The door of the toolkit's application, if it is ours: none before the Application's
+// toolkit and after it, nor in a test's own QApplication.
+InputDoor* runningDoor() {
+    auto* toolkit = dynamic_cast<ToolkitApplication*>(QCoreApplication::instance());
+    return toolkit ? &toolkit->door : nullptr;
 }
 
+} // namespace
+
 void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler) {
-    Application* application = currentApplication;
+    if (InputDoor* door = runningDoor()) {
+        door->pass(tell, handler);
+    } else if (handler) {
+        core::guardedCall(handler);
+    }
+}
+
+void InputDoor::pass(const TellWatcher& tell, const std::function<void()>& handler) {
+    Application* application = application_;
     if (!application) {
         if (handler) {
             core::guardedCall(handler);
@@ -31,7 +42,7 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
         return;
     }
     const core::Scheduler::Input input(application->scheduler());
-    const bool outermost = playerInputDepth == 0;
+    const bool outermost = depth_ == 0;
     InputWatcher* watcher =
         outermost && !application->ended() ? application->inputWatcher() : nullptr;
     const bool allowed = !watcher || tell(*watcher, input.stampMs());
@@ -41,9 +52,9 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
         tell(*listener, input.stampMs());
     }
     if (allowed && handler) {
-        ++playerInputDepth;
+        ++depth_;
         core::guardedCall(handler);
-        --playerInputDepth;
+        --depth_;
     }
     if (watcher && application->inputWatcher() == watcher) {
         watcher->inputHandled();
@@ -93,3 +104,14 @@ bool PlayerInputFilter::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 } // namespace ui::detail
+
+namespace ui {
+
+void Application::keepPlayerInputOut() {
+    if (!inputFilter_) {
+        inputFilter_ = std::make_unique<detail::PlayerInputFilter>();
+        QCoreApplication::instance()->installEventFilter(inputFilter_.get());
+    }
+}
+
+} // namespace ui

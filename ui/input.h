@@ -21,16 +21,29 @@ namespace ui::detail {
 
 using TellWatcher = std::function<bool(InputWatcher& watcher, std::int64_t stampMs)>;
 
-// From now on the inputs go through this application's scheduler to its watcher; with none
-// (before the application and after it), a handler runs under the error policy alone.
-void openInputDoor(Application* application);
-
 // Handles an input from the player: stamped, then its handler under the error policy, the one
 // guard the input passes through. The watcher of the player's inputs, if any, hears it first
 // with its stamp through `tell`, which may drop it, and hears when its handler has returned;
 // an input without a handler is heard all the same. An input that comes while another is
 // handled (one that a handler causes) belongs to that other, and the watcher does not hear it.
+// It goes through the door of the toolkit's application (ui/toolkit.h); with none, or with
+// the door not open, its handler runs under the error policy alone.
 void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& handler);
+
+// The one door of the player's inputs, kept by the toolkit's application object.
+class InputDoor {
+  public:
+    // From now on the inputs go through this application's scheduler to its watcher; with
+    // none (before the application has its clock, and as it ends), a handler runs under the
+    // error policy alone.
+    void open(Application* application) { application_ = application; }
+    // handlePlayerInput, through this door.
+    void pass(const TellWatcher& tell, const std::function<void()>& handler);
+
+  private:
+    Application* application_ = nullptr;
+    int depth_ = 0; // the player's inputs being handled, one inside the other
+};
 
 // What the window system delivers of the player's hands while a recording is watched.
 // Events sent by the program itself (the recording's keys) are not spontaneous and pass;

@@ -4,10 +4,11 @@
 # output with status 0; --sound-cues=on or off is taken (the game then opens, here to no
 # display); --record and --replay without their FILE, or with one that cannot be written
 # or read, --sound-cues without on or off, and anything else, the toolkit's own options
-# included, are refused with one line on standard error naming it, status 2. "--" ends the
-# options, and the operands after it are refused as the game takes none; a command line the
-# game takes goes on to the toolkit, and so ends in the no-display line (status 1). None of
-# them opens a window: the program runs with no display to open.
+# included, are refused with one line on standard error naming it (escaped where a reader or
+# a terminal would be fooled by it raw), status 2. "--" ends the options, and the operands
+# after it are refused as the game takes none; a command line the game takes goes on to the
+# toolkit, and so ends in the no-display line (status 1). None of them opens a window: the
+# program runs with no display to open.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -22,32 +23,34 @@ table=$(cat <<'ROWS'
 --version            | 0 | drovana [0-9]+\.[0-9]+\.[0-9]+ |
 -v                   | 0 | drovana [0-9]+\.[0-9]+\.[0-9]+ |
 --help --version     | 0 | Usage: drovana .*       |
---frobnicate         | 2 |                         | drovana: unknown option '--frobnicate' \(see 'drovana --help'\)
--reverse             | 2 |                         | drovana: unknown option '-reverse' \(see 'drovana --help'\)
--stylesheet x.qss    | 2 |                         | drovana: unknown option '-stylesheet' .*see 'drovana --help'\)
--platform offscreen  | 2 |                         | drovana: unknown option '-platform' .*see 'drovana --help'\)
--session 1234        | 2 |                         | drovana: unknown option '-session' .*see 'drovana --help'\)
---help=full          | 2 |                         | drovana: unknown option '--help=full' .*
--hv                  | 2 |                         | drovana: unknown option '-hv' .*
+--frobnicate         | 2 |                         | drovana: unknown option "--frobnicate" \(see 'drovana --help'\)
+-reverse             | 2 |                         | drovana: unknown option "-reverse" \(see 'drovana --help'\)
+-stylesheet x.qss    | 2 |                         | drovana: unknown option "-stylesheet" .*see 'drovana --help'\)
+-platform offscreen  | 2 |                         | drovana: unknown option "-platform" .*see 'drovana --help'\)
+-session 1234        | 2 |                         | drovana: unknown option "-session" .*see 'drovana --help'\)
+--help=full          | 2 |                         | drovana: unknown option "--help=full" .*
+-hv                  | 2 |                         | drovana: unknown option "-hv" .*
 --                   | 1 |                         | drovana: cannot open a display .*
 --help --            | 0 | Usage: drovana .*       |
 --record a --        | 1 |                         | drovana: cannot open a display .*
--- game.sav          | 2 |                         | drovana: unexpected argument 'game.sav' \(see 'drovana --help'\)
--- --help            | 2 |                         | drovana: unexpected argument '--help' .*
--- -reverse          | 2 |                         | drovana: unexpected argument '-reverse' .*
--- --                | 2 |                         | drovana: unexpected argument '--' .*
-game.sav --          | 2 |                         | drovana: unexpected argument 'game.sav' .*
---frob --            | 2 |                         | drovana: unknown option '--frob' .*
--- --record          | 2 |                         | drovana: unexpected argument '--record' .*
-game.sav             | 2 |                         | drovana: unexpected argument 'game.sav' \(see 'drovana --help'\)
--                    | 2 |                         | drovana: unexpected argument '-' \(see 'drovana --help'\)
---help extra         | 2 |                         | drovana: unexpected argument 'extra' .*
+-- game.sav          | 2 |                         | drovana: unexpected argument "game.sav" \(see 'drovana --help'\)
+-- --help            | 2 |                         | drovana: unexpected argument "--help" .*
+-- -reverse          | 2 |                         | drovana: unexpected argument "-reverse" .*
+-- --                | 2 |                         | drovana: unexpected argument "--" .*
+game.sav --          | 2 |                         | drovana: unexpected argument "game.sav" .*
+--frob --            | 2 |                         | drovana: unknown option "--frob" .*
+-- --record          | 2 |                         | drovana: unexpected argument "--record" .*
+game.sav             | 2 |                         | drovana: unexpected argument "game.sav" \(see 'drovana --help'\)
+-                    | 2 |                         | drovana: unexpected argument "-" \(see 'drovana --help'\)
+--help extra         | 2 |                         | drovana: unexpected argument "extra" .*
 --record             | 2 |                         | drovana: --record needs a FILE \(see 'drovana --help'\)
 --replay=            | 2 |                         | drovana: --replay needs a FILE \(see 'drovana --help'\)
 --record a --replay b | 2 |                        | drovana: --record and --replay cannot be given together .*
 --record a --record b | 2 |                        | drovana: --record is given more than once .*
---record a extra     | 2 |                         | drovana: unexpected argument 'extra' .*
---replay a --frob    | 2 |                         | drovana: unknown option '--frob' .*
+--record a extra     | 2 |                         | drovana: unexpected argument "extra" .*
+--replay a --frob    | 2 |                         | drovana: unknown option "--frob" .*
+game sav          | 2 |                         | drovana: unexpected argument "game\\u\{A0\}sav" \(see 'drovana --help'\)
+--[2Jx           | 2 |                         | drovana: unknown option "--\\u\{1B\}\[2Jx" .*
 --record /nonexistent/folder/game.txt | 2 |        | drovana: cannot write /nonexistent/folder/game.txt: No such file or directory
 --record /           | 2 |                         | drovana: cannot write /: Is a directory
 --replay /nonexistent.txt | 2 |                    | drovana: cannot read /nonexistent.txt: No such file or directory
@@ -103,8 +106,14 @@ done
 
 # A file that is not a recording is refused before the window opens, naming its line, as is
 # a recording with a line the script tool would refuse, whether by its words or by what the
-# game holds when it comes (a button of a window not built).
+# game holds when it comes (a button of a window not built), also after a text cut at its
+# box's bound, which the check tells of first.
 printf 'menu 1 Bomb\nwait 100\n' >"$work/plain.script"
+{
+    printf '# Recording of drovana 1.0.0\nmenu Difficulty\ntext frmSpeed.txtSpeed '
+    head -c 32768 /dev/zero | tr '\0' 9
+    printf '\nclick frmAbout.cmdOk\n'
+} >"$work/cut.txt"
 printf '# Recording of drovana 1.0.0\nwait 10\nkey Lefty\n' >"$work/bad.txt"
 printf '# Recording of drovana 1.0.0\nmenu 1 Bomb\nwait 10\nclick frmAbout.cmdOk\n' >"$work/unbuilt.txt"
 while IFS='|' read -r file message; do
@@ -119,6 +128,7 @@ done <<'FILES'
 plain.script|line 1: not a recording of drovana
 bad.txt|line 3: unknown key "Lefty"
 unbuilt.txt|line 4: frmAbout is not built
+cut.txt|line 4: frmAbout is not built
 FILES
 
 # An empty FILE names no file: refused like a missing one, before anything is read or made.

@@ -126,6 +126,11 @@ void ScriptWordsTest::messageEscapes_data() {
     row("overlong, surrogate, past U+10FFFF, cut short",
         "\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xe6\x97",
         "\"\\x{C0}\\x{AF} \\x{ED}\\x{A0}\\x{80} \\x{F4}\\x{90}\\x{80}\\x{80} \\x{E6}\\x{97}\"");
+    // The highest lead byte of two, and a lead byte followed by no continuation.
+    row("two bytes at their top, a lead without its follower",
+        "\xdf\xbf \xc3"
+        "A",
+        "\"\xdf\xbf \\x{C3}A\"");
     // A long text is cut at a whole character, and its length said.
     row("long", QByteArray(79, 'a') + "é",
         ("\"" + std::string(79, 'a') + "\"... (81 bytes)").c_str());

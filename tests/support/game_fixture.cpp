@@ -2,6 +2,7 @@
 #include "game_fixture.h"
 
 #include "core/errors.h"
+#include "ui/screen_reader/screen_reader.h"
 
 namespace tests {
 
@@ -14,6 +15,7 @@ char name[] = "drovana-test";
 
 GameFixture::GameFixture()
     : application_(std::make_unique<ui::Application>(name, ui::Clock::Virtual)) {
+    ui::joinScreenReader(*application_);
     core::setErrorReporter([this](const std::string& name, const std::string& plainWords) {
         errors_.push_back(name);
         errorWords_.push_back(plainWords);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pictures' one table (assets/pictures.txt) and the program agree: each picture, in the
-// table's order, is compiled in under its name at the table's size and at twice the size, and
-// the program gives it that size.
+// table's order, is compiled in under its name at the table's size and at twice and four times
+// the size, the program gives it that size, and its table of resources names each rendering.
 #include "ui/look/picture.h"
 
 #include <QFile>
@@ -45,6 +45,14 @@ void PicturesTest::everyPictureAsTheTableHasIt() {
     QCOMPARE(QImage(":/pictures/" + name + ".png").size(), size);
     QCOMPARE(QImage(":/pictures/" + name + "@2x.png").size(), size * 2);
     QCOMPARE(QImage(":/pictures/" + name + "@4x.png").size(), size * 4);
+    for (const int detail : ui::detail::PictureRenderings) {
+        const QString resource =
+            QString::fromLatin1(ui::detail::pictureResource(ui::Picture(picture), detail));
+        const QString suffix = detail == 1 ? QString() : QStringLiteral("@%1x").arg(detail);
+        QCOMPARE(resource, ":/pictures/" + name + suffix + ".png");
+        QCOMPARE(QImage(resource).size(), size * detail);
+    }
+    QCOMPARE(ui::detail::pictureResource(ui::Picture(picture), 3), nullptr);
 }
 
 QTEST_MAIN(PicturesTest)

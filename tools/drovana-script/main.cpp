@@ -5,13 +5,14 @@
 
 #include "script/script.h"
 #include "script/script_source.h"
-#include "script/words.h"
 
 #include "core/errors.h"
 #include "desktop/file_writer.h"
+#include "desktop/message_text.h"
 #include "desktop/standard_streams.h"
 #include "game/game_window.h"
 #include "ui/application.h"
+#include "ui/screen_reader/screen_reader.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -42,6 +43,11 @@ struct Arguments {
     std::optional<int> status;
 };
 
+// One line on standard error, in the programs' one form.
+void say(const std::string& what) {
+    std::cerr << core::programMessage(what) << '\n';
+}
+
 // Prints the text for --help or --version: status 0, or 1 after a line on why it was lost.
 // A standard output that was closed at start counts as lost, as for a script's output.
 int printed(const char* text, bool outputClosed) {
@@ -50,14 +56,13 @@ int printed(const char* text, bool outputClosed) {
     } else if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) {
         return 0;
     }
-    std::cerr << "drovana-script: cannot write to standard output: " << std::strerror(errno)
-              << '\n';
+    say(std::string("cannot write to standard output: ") + std::strerror(errno));
     return 1;
 }
 
 Arguments readArguments(int argc, char** argv, bool outputClosed) {
     if (argc > 2) {
-        std::cerr << "drovana-script: one script at a time (see 'drovana-script --help')\n";
+        say("one script at a time (see 'drovana-script --help')");
         return {nullptr, 2};
     }
     if (argc < 2 || std::strcmp(argv[1], "-") == 0) {
@@ -71,8 +76,8 @@ Arguments readArguments(int argc, char** argv, bool outputClosed) {
         return {nullptr, printed("drovana-script " DROVANA_VERSION "\n", outputClosed)};
     }
     if (argument.starts_with('-')) {
-        std::cerr << "drovana-script: unknown option " << script::quotedForMessage(argument)
-                  << " (see 'drovana-script --help')\n";
+        say("unknown option " + desktop::quotedForMessage(argument) +
+            " (see 'drovana-script --help')");
         return {nullptr, 2};
     }
     return {argv[1], std::nullopt};
@@ -83,24 +88,23 @@ bool refuseClosedInput(const char* script) {
     if (script) {
         return false;
     }
-    std::cerr << "drovana-script: standard input is closed: give the script as a file or on "
-                 "standard input\n";
+    say("standard input is closed: give the script as a file or on standard input");
     return true;
 }
 
 // Flushes what the script printed; a write that failed is an error, status 1.
-int finish(script::OutputFile& out, int status) {
+int finish(script_tool::OutputFile& out, int status) {
     if (out.flush() && out.error() == 0) {
         return status;
     }
-    std::cerr << "drovana-script: cannot write to standard output: " << std::strerror(out.error())
-              << '\n';
+    say(std::string("cannot write to standard output: ") + std::strerror(out.error()));
     return 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    core::nameProgram("drovana-script");
     // Before any file is opened: the toolkit's own descriptors must not take these numbers.
     const desktop::ClosedStreams closed = desktop::fillClosedStandardStreams();
     // A full standard output or a shot past the size limit is an error the tool reports.
@@ -115,14 +119,14 @@ int main(int argc, char** argv) {
     std::string why;
     const int fd = arguments.script ? script::openScriptFile(arguments.script, why) : STDIN_FILENO;
     if (fd < 0) {
-        std::cerr << "drovana-script: cannot read " << script::shownInMessage(arguments.script)
-                  << ": " << why << '\n';
+        say("cannot read " + desktop::shownInMessage(arguments.script) + ": " + why);
         return 2;
     }
     // What a closed standard output would have received is lost: every write to it fails.
-    script::OutputFile out(closed.output ? -1 : STDOUT_FILENO);
+    script_tool::OutputFile out(closed.output ? -1 : STDOUT_FILENO);
     // The toolkit is given the program's name alone, never the script's.
     ui::Application application(argv[0], ui::Clock::Virtual);
+    ui::joinScreenReader(application);
     core::setErrorReporter(
         [&out](const std::string& name, const std::string&) { out << "error " << name << '\n'; });
     game::GameWindow game(application);

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace script {
+namespace script_tool {
 
 OutputBuffer::OutputBuffer(int fd) : fd_(fd) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
@@ -36,4 +36,4 @@ int OutputBuffer::sync() {
     return writeOut() ? 0 : -1;
 }
 
-} // namespace script
+} // namespace script_tool

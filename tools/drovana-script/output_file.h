@@ -7,7 +7,7 @@
 #include <ostream>
 #include <streambuf>
 
-namespace script {
+namespace script_tool {
 
 class OutputBuffer : public std::streambuf {
   public:
@@ -40,4 +40,4 @@ class OutputFile : public std::ostream {
     OutputBuffer buffer_;
 };
 
-} // namespace script
+} // namespace script_tool

@@ -2,104 +2,33 @@
 #include "ui/look/picture.h"
 #include "ui/look/picture_cache.h"
 
-#include <QFile>
 #include <QImage>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace ui {
+namespace ui::detail {
 
 namespace {
-
-struct PictureEntry {
-    Picture picture;
-    const char* resource; // its name in assets/pictures.txt, as the build compiled it in
-};
-
-constexpr std::array<PictureEntry, PictureCount> Pictures = {{
-    {Picture::Ship, ":/pictures/ship.png"},
-    {Picture::Bomb, ":/pictures/bomb.png"},
-    {Picture::Laser, ":/pictures/laser.png"},
-    {Picture::Bang, ":/pictures/bang.png"},
-    {Picture::Bang2, ":/pictures/bang2.png"},
-    {Picture::Building1, ":/pictures/building1.png"},
-    {Picture::Building2, ":/pictures/building2.png"},
-    {Picture::Building3, ":/pictures/building3.png"},
-    {Picture::Building4, ":/pictures/building4.png"},
-    {Picture::Building5, ":/pictures/building5.png"},
-    {Picture::Building6, ":/pictures/building6.png"},
-    {Picture::Emblem, ":/pictures/emblem.png"},
-    {Picture::CartoonBomb, ":/pictures/cartoon_bomb.png"},
-}};
-
-// Row by row in the order of the pictures: a row left out or out of place does not build.
-consteval bool everyPictureInItsRow() {
-    for (int i = 0; i < PictureCount; ++i) {
-        if (Pictures[std::size_t(i)].picture != Picture(i) || !Pictures[std::size_t(i)].resource) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(everyPictureInItsRow(), "the pictures' table needs one row per picture, in order");
-
-// The width and height in a PNG's header (bytes 16 to 23, big-endian); none for a file that
-// is not there. Read by hand: the toolkit's image readers look through every image format
-// plugin at their first use, which the first frame does not need to wait for.
-PictureSize readPngSize(const char* resource) {
-    QFile file(QString::fromLatin1(resource));
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(24) : QByteArray();
-    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n")) {
-        return {0, 0};
-    }
-    const auto bigEndian = [&head](int at) {
-        return int(quint8(head[at])) << 24 | int(quint8(head[at + 1])) << 16 |
-               int(quint8(head[at + 2])) << 8 | int(quint8(head[at + 3]));
-    };
-    return {bigEndian(16), bigEndian(20)};
-}
-
-} // namespace
-
-// Read from the PNG's header once per run: its pixels are decoded only when it is drawn.
-PictureSize pictureSize(Picture picture) {
-    static std::array<PictureSize, PictureCount> sizes{};
-    PictureSize& size = sizes.at(std::size_t(picture));
-    if (size.width == 0) {
-        size = readPngSize(Pictures.at(std::size_t(picture)).resource);
-    }
-    return size;
-}
-
-namespace detail {
-
-namespace {
-
-// The sizes each picture is drawn at, in multiples of its own (assets/render.sh).
-constexpr int Renderings[] = {1, 2, 4};
 
 // Converted once to the screen's own format, so painting never converts. `detail` is one of
-// the Renderings.
+// the PictureRenderings.
 QImage loadImage(Picture picture, int detail) {
-    QString path = QString::fromLatin1(Pictures.at(std::size_t(picture)).resource);
-    if (detail > 1) {
-        path.replace(QLatin1String(".png"), QStringLiteral("@%1x.png").arg(detail));
-    }
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    return QImage(QString::fromLatin1(pictureResource(picture, detail)))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The smallest rendering at least as large as `device` pixels each way, or the largest.
 int detailFor(Picture picture, QSize device) {
     const PictureSize natural = pictureSize(picture);
-    for (const int detail : Renderings) {
+    for (const int detail : PictureRenderings) {
         if (natural.width * detail >= device.width() &&
             natural.height * detail >= device.height()) {
             return detail;
         }
     }
-    return Renderings[std::size(Renderings) - 1];
+    return PictureRenderings[PictureRenderingCount - 1];
 }
 
 QPixmap load(Picture picture, bool twiceTheSize) {
@@ -194,5 +123,4 @@ void PictureCache::forgetScaled() {
     scaled_.clear();
 }
 
-} // namespace detail
-} // namespace ui
+} // namespace ui::detail

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Writing a picture to a PNG file, or any bytes to a file, whole or not at all.
+// Writing a picture to a PNG file, whole or not at all.
 #pragma once
 
 #include <QImage>
@@ -14,8 +14,5 @@ namespace ui::detail {
 // to anything else, sockets, folders and read-only files refused, changing nothing.
 // Returns an empty text on success, else why it failed.
 std::string writePngFile(const QImage& image, const std::string& path);
-
-// Writes the bytes to the path as writePngFile writes a PNG, under the same rules.
-QString writeWholeFile(const QByteArray& bytes, const QString& path);
 
 } // namespace ui::detail

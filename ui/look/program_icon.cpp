@@ -39,7 +39,7 @@ bool everySizeGiven = false; // since the start icon was last made
 // Serves each size read from its own file when asked for; a size between two is the larger
 // one scaled down, as Qt's file icons do. Nothing is kept: the window system's backend asks
 // for each size once per window and sends the pixels to the X server, which keeps them, so
-// the 360 kB of the six sizes would stay in the program's memory for nothing.
+// the 360 kB of the eight sizes would stay in the program's memory for nothing.
 class ProgramIconEngine : public QIconEngine {
   public:
     // Serves and lists the sizes up to `largest` pixels.

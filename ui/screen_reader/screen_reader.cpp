@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The screen reader's view hooks onto the controls as the toolkit has started: Qt's
-// accessibility factory for the game's widgets (after Qt's own for its widgets, so that it
-// is asked first), the labels' changes, and what the toolkit does beyond them. The controls call
-// nothing of it by name: a program has it by linking it.
+#include "ui/screen_reader/screen_reader.h"
+
 #include "ui/application.h"
 #include "ui/screen_reader/interfaces.h"
 #include "ui/screen_reader/toolkit_watch.h"
@@ -10,10 +8,11 @@
 #include <QAccessible>
 #include <QCoreApplication>
 
-namespace {
+namespace ui {
 
-void watchForScreenReaders() {
-    using namespace ui::detail;
+// The application stands for the toolkit, which must have started.
+void joinScreenReader(Application&) {
+    using namespace detail;
     QAccessible::installFactory(makeInterface);
     Surface::watchLabels(tellLabelChange);
     Surface::speakThrough(sayOn);
@@ -22,6 +21,4 @@ void watchForScreenReaders() {
     QCoreApplication::instance()->installEventFilter(watch);
 }
 
-const bool hooked = (ui::Application::addStartHook(watchForScreenReaders), true);
-
-} // namespace
+} // namespace ui

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/characters.h"
+#include "desktop/characters.h"
 
 #include <QChar>
 
-namespace ui {
+namespace desktop {
 
 namespace {
 
@@ -54,4 +54,4 @@ bool looksBlankOrEmpty(char32_t c) {
     }
 }
 
-} // namespace ui
+} // namespace desktop

@@ -3,7 +3,7 @@
 // tell it from a blank or from nothing at all.
 #pragma once
 
-namespace ui {
+namespace desktop {
 
 // True for a character that shows as a blank that is not the plain space, or as nothing,
 // or that changes how the text around it shows: by its Unicode general category, the
@@ -15,4 +15,4 @@ namespace ui {
 // inherent vowels, the Mongolian free variation selectors) and the blank Braille pattern.
 bool looksBlankOrEmpty(char32_t c);
 
-} // namespace ui
+} // namespace desktop
