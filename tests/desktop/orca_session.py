@@ -139,10 +139,15 @@ class OrcaSession:
         if not number.strip().isdigit():
             raise SessionFailed("Xvfb gave no display")
         self.env["DISPLAY"] = ":" + number.decode().strip()
-        self.start(["openbox"], "openbox.log")
+        openbox = self.start(["openbox"], "openbox.log")
         # openbox manages the screen once it names itself on the root window.
-        if not wait_until(START_S, self._window_manager_ready):
-            raise SessionFailed("openbox never took the screen")
+        if not wait_until(START_S, lambda: self._window_manager_ready() or
+                          openbox.poll() is not None) or openbox.poll() is not None:
+            with open(os.path.join(self.work, "openbox.log")) as log:
+                said = log.read().strip()
+            raise SessionFailed("openbox never took the screen (%s): %s" % (
+                "it ended with status %s" % openbox.poll() if openbox.poll() is not None
+                else "it still runs", said or "it said nothing"))
 
     def _window_manager_ready(self):
         answer = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
