@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # One language's manual page: its .po is valid and translates every paragraph, none fuzzy;
-# po4a makes the page from the English one without leaving a paragraph in English; and the
-# page renders as man shows it and as groff typesets it, without a warning.
+# the page made from the English one leaves no paragraph in English; and it
+# renders as man shows it and as groff typesets it, without a warning.
 set -u
 po4a=$1
 translations=$2
@@ -23,8 +23,7 @@ statistics=$(LC_ALL=C msgfmt --check --statistics -o /dev/null "$po" 2>&1) || {
 case $statistics in
 *fuzzy* | *untranslated*) untranslated "$statistics" ;;
 esac
-if ! (cd "$translations" && "$po4a" --quiet --no-update --keep 100 --variable langs="$language" \
-    --variable pages="$work" po4a.cfg) >"$work/po4a.log" 2>&1 || [ ! -s "$work/$language/drovana.6" ]; then
+if ! "$translations/make_page.sh" "$po4a" "$language" "$work" 100 >"$work/po4a.log" 2>&1; then
     cat "$work/po4a.log"
     untranslated "the page is not fully translated"
     exit 1
