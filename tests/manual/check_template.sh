@@ -7,11 +7,14 @@ page=$1
 template=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-po4a-gettextize --format man --master "$page" --master-charset UTF-8 --po "$work/page.pot" \
-    2> >(grep -v 'is deprecated' >&2) || exit 1
+if ! po4a-updatepo --format man --master "$page" --master-charset UTF-8 --po "$work/page.pot" \
+    >"$work/po4a.log" 2>&1; then
+    cat "$work/po4a.log"
+    exit 1
+fi
 if ! msgcmp --use-untranslated "$work/page.pot" "$template" ||
     ! msgcmp --use-untranslated "$template" "$work/page.pot"; then
     echo "the manual page's template is out of date: run translations/manual/update.sh, then"
-    echo "translate the new paragraphs in every translations/manual/CODE.po"
+    echo "translate the new or changed paragraphs in every translations/manual/CODE.po"
     exit 1
 fi
