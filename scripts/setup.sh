@@ -17,9 +17,9 @@ run_packages=(
     libpulse-dev
 )
 # The Debian package: CPack's generator finds the program's libraries with `file` and
-# computes the dependencies with dpkg-shlibdeps.
+# computes the dependencies with dpkg-shlibdeps; po4a makes the translated manual pages.
 package_packages=(
-    dpkg-dev file
+    dpkg-dev file po4a
 )
 # The tests and the benchmarks: X servers and a Wayland compositor to run the real program
 # on, the accessibility bus a screen reader reads, a sound server with its recorder for the

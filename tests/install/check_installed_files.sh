@@ -7,7 +7,7 @@ stage=$1
 expected=$2
 failed=0
 
-if ! diff -u "$expected" <(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort); then
+if ! diff -u <(sort "$expected") <(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort); then
     echo "the installed files differ from $expected"
     failed=1
 fi

@@ -68,7 +68,7 @@ if [[ $(field Depends) =~ (^|, )libpulse0( |,|$) ]]; then
 fi
 
 dpkg-deb --contents "$deb" >"$work/contents"
-if ! diff -u "$expected_files" <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/contents" | sort); then
+if ! diff -u <(sort "$expected_files") <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/contents" | sort); then
     echo "the package's files differ from $expected_files"
     failed=1
 fi

@@ -4,6 +4,7 @@
 # look for Qt Test, Google Benchmark or the X libraries the tests use (each is made
 # unfindable here). The home page, the screenshot's address and the maintainer the packager
 # gives reach the metainfo, which stays valid, the package's control data and its changelog.
+# Without po4a (as DROVANA_PO4A=OFF makes it) the manual page is installed in English only.
 set -u
 cmake=$1
 source=$2
@@ -18,12 +19,20 @@ if ! "$cmake" -S "$source" -B "$build" -DBUILD_TESTING=OFF \
     -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON -DDROVANA_HOMEPAGE_URL="$homepage" \
     -DDROVANA_SCREENSHOT_URL="$screenshot" -DCPACK_DEBIAN_PACKAGE_MAINTAINER="$maintainer" \
-    >"$build.log" 2>&1; then
+    -DDROVANA_PO4A=OFF >"$build.log" 2>&1; then
     cat "$build.log"
     rm -f "$build.log"
     exit 1
 fi
+grep -q "po4a not found: the manual page is installed in English only" "$build.log" ||
+    { echo "configuring without po4a does not say the manual page stays in English"; failed=1; }
 rm -f "$build.log"
+install_script=$build/packaging/cmake_install.cmake
+grep -q 'man/man6' "$install_script" || { echo "no English manual page is installed"; failed=1; }
+if grep -E 'man/[a-z]{2}(_[A-Z]{2})?/man6' "$install_script"; then
+    echo "translated manual pages are installed without po4a"
+    failed=1
+fi
 
 expect() {
     local file=$1 line=$2

@@ -70,7 +70,7 @@ for package in "${test_tools[@]}" dpkg-dev; do
     ! asked_for "$package" || fail "setup.sh run installs the test tool $package"
 done
 run_setup ok package || fail "setup.sh package failed: $(cat "$work/err")"
-for package in qt6-base-dev cmake dpkg-dev file; do
+for package in qt6-base-dev cmake dpkg-dev file po4a; do
     asked_for "$package" || fail "setup.sh package does not install $package"
 done
 for package in "${test_tools[@]}"; do
@@ -86,7 +86,7 @@ done
 game_packages=$(bash -c 'source <(sed -n "/^run_packages=(/,/^)/p" "$1"); echo "${run_packages[*]}"' _ "$setup")
 [ -n "$game_packages" ] || fail "the game's packages could not be read from $setup"
 INSTALLED=$game_packages run_setup ok package || fail "setup.sh package failed: $(cat "$work/err")"
-[ "$(installed_list | tr '\n' ' ')" = "dpkg-dev file " ] ||
+[ "$(installed_list | tr '\n' ' ')" = "dpkg-dev file po4a " ] ||
     fail "with the game's packages installed, setup.sh package asks for: $(installed_list | tr '\n' ' ')"
 
 # `make package` runs the package's set-up, not the tests'.
