@@ -9,4 +9,4 @@ langs=$(grep -v '^#' "$here/LINGUAS" | xargs)
 pages=$(mktemp -d)
 trap 'rm -rf "$pages"' EXIT
 cd "$here"
-po4a --no-translations --variable langs="$langs" --variable pages="$pages" po4a.cfg
+po4a --force --no-translations --variable langs="$langs" --variable pages="$pages" po4a.cfg
