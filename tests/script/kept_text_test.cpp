@@ -71,8 +71,12 @@ class KeptTextTest : public QObject {
         QCOMPARE(moved.size(), std::size_t(bytes));
         script::KeptText replaced;
         replaced.append("old", 3);
+        const void* old = replaced.view().data();
         replaced = std::move(moved);
         QVERIFY(moved.empty());
+        unsigned char resident = 0;
+        QVERIFY2(mincore(const_cast<void*>(old), 1, &resident) == -1 && errno == ENOMEM,
+                 "the text replaced by a move is still mapped");
         QVERIFY(replaced.view().substr(std::size_t(played)) ==
                 std::string_view(text).substr(std::size_t(played)));
         replaced.clear();
