@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/command_line.h"
 
+#include "desktop/language.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -57,18 +59,29 @@ QString firstRefused(const QStringList& arguments) {
     return arguments.value(1);
 }
 
+// The messages in the player's language: the command's name and what it was given stand as
+// typed.
+constexpr const char* Context = "drovana";
+
+std::string seeHelp(const ProgramInfo& program) {
+    return QString::fromStdString(translated("drovana", "(see '%1 --help')"))
+        .arg(QString::fromStdString(program.name))
+        .toStdString();
+}
+
 int refuse(const QString& argument, const ProgramInfo& program) {
     const bool option = argument.startsWith('-') && argument != "-";
     const QByteArray name = argument.toLocal8Bit();
-    std::fprintf(stderr, "%s: %s '%s' (see '%s --help')\n", program.name.c_str(),
-                 option ? "unknown option" : "unexpected argument", name.constData(),
-                 program.name.c_str());
+    const std::string what = option ? translated("drovana", "unknown option")
+                                    : translated("drovana", "unexpected argument");
+    std::fprintf(stderr, "%s: %s '%s' %s\n", program.name.c_str(), what.c_str(), name.constData(),
+                 seeHelp(program).c_str());
     return 2;
 }
 
 int refuseWith(const char* what, const ProgramInfo& program) {
-    std::fprintf(stderr, "%s: %s (see '%s --help')\n", program.name.c_str(), what,
-                 program.name.c_str());
+    std::fprintf(stderr, "%s: %s %s\n", program.name.c_str(), translated(Context, what).c_str(),
+                 seeHelp(program).c_str());
     return 2;
 }
 
@@ -83,7 +96,9 @@ const char* missingFile(const QStringList& arguments) {
             const bool empty =
                 apart ? !last && arguments[i + 1].isEmpty() : arguments[i].endsWith('=');
             if (last || empty) {
-                return option == &RecordOption ? "--record needs a FILE" : "--replay needs a FILE";
+                return option == &RecordOption
+                           ? QT_TRANSLATE_NOOP("drovana", "--record needs a FILE")
+                           : QT_TRANSLATE_NOOP("drovana", "--replay needs a FILE");
             }
         }
     }
@@ -111,13 +126,13 @@ std::string fileOf(const QCommandLineOption& wanted, const QStringList& argument
 // What is wrong with the files asked for: nothing, or one line's words.
 const char* misusedFiles(const QCommandLineParser& parser) {
     if (parser.values(RecordOption).size() > 1) {
-        return "--record is given more than once";
+        return QT_TRANSLATE_NOOP("drovana", "--record is given more than once");
     }
     if (parser.values(ReplayOption).size() > 1) {
-        return "--replay is given more than once";
+        return QT_TRANSLATE_NOOP("drovana", "--replay is given more than once");
     }
     if (parser.isSet(RecordOption) && parser.isSet(ReplayOption)) {
-        return "--record and --replay cannot be given together";
+        return QT_TRANSLATE_NOOP("drovana", "--record and --replay cannot be given together");
     }
     return nullptr;
 }
@@ -125,7 +140,7 @@ const char* misusedFiles(const QCommandLineParser& parser) {
 // Standard output closed at the start holds /dev/null since: what is printed there is lost.
 int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program, bool outputClosed) {
     if (parser.isSet(HelpOption)) {
-        std::fputs(program.usage.c_str(), stdout);
+        std::fputs(translated(Context, program.usage.c_str()).c_str(), stdout);
     } else {
         std::printf("%s %s\n", program.name.c_str(), program.version.c_str());
     }
@@ -135,7 +150,8 @@ int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program, bo
         return 0;
     }
     // The reason, as the script tool gives it: a full disk reads otherwise than a closed stream.
-    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.name.c_str(),
+    std::fprintf(stderr, "%s: %s: %s\n", program.name.c_str(),
+                 translated("drovana", "cannot write to standard output").c_str(),
                  std::strerror(errno));
     return 1;
 }

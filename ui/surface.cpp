@@ -7,6 +7,7 @@
 #include "ui/look/program_icon.h"
 #include "ui/observer.h"
 #include "ui/pixels.h"
+#include "ui/translated.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -164,7 +165,7 @@ void Surface::drawLabel(QPainter& painter, const Label& label) const {
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setFont(toQFont(layout.font));
     painter.setPen(toQColor(layout.text));
-    painter.drawText(box, flags, QString::fromStdString(layout.caption));
+    painter.drawText(box, flags, translated(layout.caption));
     painter.restore();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/look/palette.h"
 #include "ui/look/standard_scheme_style.h"
 #include "ui/menu_keys.h"
+#include "ui/translated.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,7 +47,7 @@ WindowWidget::WindowWidget(const WindowLayout& layout) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromStdString(layout.caption));
+    setWindowTitle(translated(layout.caption));
     // The same colours and one font on every desktop; the children take them from here.
     setPalette(standardSchemePalette());
     setFont(defaultFont());

@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "desktop/file_writer.h"
+#include "desktop/language.h"
 #include "desktop/standard_streams.h"
 #include "game/game_window.h"
 #include "ui/application.h"
@@ -24,16 +25,21 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage: drovana-script [SCRIPT]\n"
+constexpr const char* Context = "drovana-script";
+
+constexpr const char* Usage = DROVANA_TRANSLATABLE(
+    "drovana-script",
+    "Usage: drovana-script [--language CODE] [SCRIPT]\n"
     "\n"
     "Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on\n"
     "standard input without SCRIPT or with -. What the script prints goes to standard\n"
     "output; status 0 when it all ran, 2 with one line on standard error at the first line\n"
     "that cannot be understood.\n"
     "\n"
-    "  -h, --help     print this text and exit\n"
-    "  -v, --version  print the version and exit\n";
+    "  --language CODE  show the game in one of its translations (de, pt_BR, ...);\n"
+    "                   without it, in English whatever the locale\n"
+    "  -h, --help       print this text and exit\n"
+    "  -v, --version    print the version and exit\n");
 
 // What the command line asks for: the script's path (nullptr: standard input), or a status
 // to end with at once, after the usage, the version or one line on what is wrong.
@@ -41,6 +47,28 @@ struct Arguments {
     const char* script = nullptr;
     std::optional<int> status;
 };
+
+// `--language CODE` first, if given: the game's English otherwise, whatever the locale, so
+// a script's output is the same on every machine. Gives the arguments after it, or a status.
+std::optional<int> chooseLanguage(int& argc, char**& argv) {
+    std::string code = "en";
+    if (argc >= 2 && std::strcmp(argv[1], "--language") == 0) {
+        if (argc < 3) {
+            std::cerr << "drovana-script: --language needs a CODE (see 'drovana-script --help')\n";
+            return 2;
+        }
+        code = argv[2];
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
+    if (!desktop::chooseLanguage(code)) {
+        std::cerr << "drovana-script: no translation " << script::quotedForMessage(code)
+                  << " (the game speaks: " << desktop::languageList() << ")\n";
+        return 2;
+    }
+    return std::nullopt;
+}
 
 // Prints the text for --help or --version: status 0, or 1 after a line on why it was lost.
 // A standard output that was closed at start counts as lost, as for a script's output.
@@ -65,7 +93,7 @@ Arguments readArguments(int argc, char** argv, bool outputClosed) {
     }
     const std::string_view argument = argv[1];
     if (argument == "--help" || argument == "-h") {
-        return {nullptr, printed(Usage, outputClosed)};
+        return {nullptr, printed(desktop::translated(Context, Usage).c_str(), outputClosed)};
     }
     if (argument == "--version" || argument == "-v") {
         return {nullptr, printed("drovana-script " DROVANA_VERSION "\n", outputClosed)};
@@ -105,6 +133,9 @@ int main(int argc, char** argv) {
     const desktop::ClosedStreams closed = desktop::fillClosedStandardStreams();
     // A full standard output or a shot past the size limit is an error the tool reports.
     desktop::letWritesFail();
+    if (const auto status = chooseLanguage(argc, argv)) {
+        return *status;
+    }
     const Arguments arguments = readArguments(argc, argv, closed.output);
     if (arguments.status) {
         return *arguments.status;
@@ -123,6 +154,7 @@ int main(int argc, char** argv) {
     script::OutputFile out(closed.output ? -1 : STDOUT_FILENO);
     // The toolkit is given the program's name alone, never the script's.
     ui::Application application(argv[0], ui::Clock::Virtual);
+    desktop::installLanguage();
     core::setErrorReporter(
         [&out](const std::string& name, const std::string&) { out << "error " << name << '\n'; });
     game::GameWindow game(application);
