@@ -21,7 +21,6 @@ const QString GameTranslations = QStringLiteral(":/translations");
 struct Translators {
     std::unique_ptr<QTranslator> game;
     std::unique_ptr<QTranslator> toolkit;
-    bool installed = false;
 };
 
 Translators& translators() {
@@ -97,11 +96,7 @@ std::string translated(const char* context, const char* text) {
 }
 
 void installLanguage() {
-    Translators& kept = translators();
-    if (kept.installed) {
-        return;
-    }
-    kept.installed = true;
+    const Translators& kept = translators();
     for (QTranslator* translator : {kept.toolkit.get(), kept.game.get()}) {
         if (translator) {
             QCoreApplication::installTranslator(translator);

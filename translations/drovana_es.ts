@@ -5,274 +5,274 @@
     <name>Drovana</name>
     <message>
         <source>File</source>
-        <extracomment>The game window&apos;s menu: start a round, pause, reset or end the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The game window's menu: start a round, pause, reset or end the game.</extracomment>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>1 Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bomba</translation>
     </message>
     <message>
         <source>2 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>2 bombas</translation>
     </message>
     <message>
         <source>3 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>3 bombas</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Unpause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdiste</translation>
     </message>
     <message>
         <source>Bombs Destroyed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destruidas:</translation>
     </message>
     <message>
         <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo de juego: mueve la nave con las flechas y dispara el láser contra las bombas con la barra espaciadora.</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Nave</translation>
     </message>
     <message>
         <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nave. Las flechas la mueven; la barra espaciadora dispara el láser.</translation>
     </message>
     <message>
         <source>Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba</translation>
     </message>
     <message>
         <source>A falling bomb: shoot it before it meets the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bomba que cae: derríbala antes de que alcance la nave.</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser</translation>
     </message>
     <message>
         <source>Your laser shot, climbing to the top of the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu disparo láser, subiendo hacia lo alto del campo.</translation>
     </message>
     <message>
         <source>Explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Explosión</translation>
     </message>
     <message>
         <source>Where a bomb met the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde una bomba alcanzó la nave.</translation>
     </message>
     <message>
         <source>A bomb met the ship. Steer it back up with the Up arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bomba alcanzó la nave. Vuelve a subirla con la flecha arriba.</translation>
     </message>
     <message>
         <source>The score beside it counts the bombs shot down.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación de al lado cuenta las bombas derribadas.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Bombs destroyed so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombas destruidas hasta ahora.</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Edificio</translation>
     </message>
     <message>
         <source>A building of the city skyline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un edificio de la ciudad de noche.</translation>
     </message>
     <message>
         <source>Start a round of bombs, pause, reset or exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una ronda de bombas, pausar, reiniciar o salir.</translation>
     </message>
     <message>
         <source>The difficulty level.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de dificultad.</translation>
     </message>
     <message>
         <source>The introduction and the about box.</source>
-        <translation type="unfinished"></translation>
+        <translation>La introducción y la información sobre el juego.</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>The commands of Drovana.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las órdenes de Drovana.</translation>
     </message>
     <message>
         <source>Chooses the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el elemento</translation>
     </message>
     <message>
         <source>Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento: la puntuación no puede pasar de 32767. Se queda en 32767 y el juego sigue.</translation>
     </message>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>This project was created for the Mid-year. It was used using a lot of timers and other things. Probably could be easier if collections were used. </source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto se hizo para el semestre. Usa muchos temporizadores y otras cosas. Seguramente sería más fácil con colecciones.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About Drovana</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Drovana</translation>
     </message>
     <message>
         <source>How the game was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se hizo el juego.</translation>
     </message>
     <message>
-        <source>The about box&apos;s heading.</source>
-        <translation type="unfinished"></translation>
+        <source>The about box's heading.</source>
+        <translation>El título del cuadro de información.</translation>
     </message>
     <message>
         <source>Puts the about box away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el cuadro de información.</translation>
     </message>
     <message>
         <source>Difficulty Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de dificultad</translation>
     </message>
     <message>
         <source>Choose your Difficulty leve (1-5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tu nivel de dificultad (1-5)</translation>
     </message>
     <message>
         <source>Type a difficulty level from 1 to 5, then press Ok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nivel de dificultad del 1 al 5 y pulsa Aceptar.</translation>
     </message>
     <message>
         <source>Emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblema</translation>
     </message>
     <message>
         <source>A metal helmet before two crossed blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un casco de metal ante dos espadas cruzadas.</translation>
     </message>
     <message>
         <source>What to type in the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que hay que escribir en el cuadro de abajo.</translation>
     </message>
     <message>
         <source>Difficulty level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de dificultad</translation>
     </message>
     <message>
         <source>A level from 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nivel del 1 al 5.</translation>
     </message>
     <message>
         <source>Keeps the level typed and puts the window away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el nivel escrito y cierra la ventana.</translation>
     </message>
     <message>
         <source>The Year was 2004...</source>
-        <translation type="unfinished"></translation>
+        <translation>Era el año 2004...</translation>
     </message>
     <message>
         <source>...and this is just an introduction example</source>
-        <translation type="unfinished"></translation>
+        <translation>...y esto es solo un ejemplo de intro</translation>
     </message>
     <message>
         <source>of what I can do</source>
-        <translation type="unfinished"></translation>
+        <translation>de lo que hago</translation>
     </message>
     <message>
         <source>I will probably need something better</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro que necesito algo mejor</translation>
     </message>
     <message>
         <source>A short slideshow: four lines of text, one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una breve presentación: cuatro líneas de texto, una tras otra.</translation>
     </message>
     <message>
         <source>A line of the introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea de la introducción.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>drovana</name>
     <message>
         <source>--record needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--record necesita un ARCHIVO</translation>
     </message>
     <message>
         <source>--replay needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--replay necesita un ARCHIVO</translation>
     </message>
     <message>
         <source>--record is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--record aparece más de una vez</translation>
     </message>
     <message>
         <source>--replay is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--replay aparece más de una vez</translation>
     </message>
     <message>
         <source>--record and --replay cannot be given together</source>
-        <translation type="unfinished"></translation>
+        <translation>--record y --replay no pueden ir juntos</translation>
     </message>
     <message>
         <source>Usage: drovana [--record FILE | --replay FILE]
@@ -281,12 +281,12 @@ Drovana is a small arcade game: steer a ship over the city at night with the arr
 keys and shoot down the falling bombs with the space bar. Rounds start from the File
 menu.
 
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+The game opens its window on the desktop's display (X11 or Wayland). The toolkit's
 environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
 QT_SCALE_FACTOR (2 doubles its size).
 
   --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 with the game's state at the end; attached to a bug report, it lets
                  anyone see exactly what happened
   --replay FILE  watch a recording in the window, at its own pace; the game stays
                  open on its last frame (Ctrl+Q or the close box ends it)
@@ -295,23 +295,43 @@ QT_SCALE_FACTOR (2 doubles its size).
 
 The manual, once the game is installed: man 6 drovana
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: drovana [--record ARCHIVO | --replay ARCHIVO]
+
+Drovana es un pequeño juego arcade: guía una nave sobre la ciudad de noche con las
+flechas y derriba las bombas que caen con la barra espaciadora. Las rondas empiezan
+desde el menú Archivo.
+
+El juego abre su ventana en la pantalla del escritorio (X11 o Wayland). Las variables
+de entorno del toolkit siguen valiendo, como QT_QPA_PLATFORM (wayland o xcb) y
+QT_SCALE_FACTOR (2 duplica su tamaño).
+
+  --record ARCHIVO  jugar como siempre y escribir en ARCHIVO todo lo que haces según
+                    ocurre, con el estado del juego al final; adjunto a un informe de
+                    error, deja ver a cualquiera exactamente qué pasó
+  --replay ARCHIVO  ver una grabación en la ventana, a su propio ritmo; el juego queda
+                    abierto en su último fotograma (Ctrl+Q o el botón de cerrar lo
+                    terminan)
+  -h, --help        mostrar este texto y salir
+  -v, --version     mostrar la versión y salir
+
+El manual, una vez instalado el juego: man 6 drovana
+</translation>
     </message>
     <message>
-        <source>(see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <source>(see '%1 --help')</source>
+        <translation>(véase «%1 --help»)</translation>
     </message>
     <message>
         <source>unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida</translation>
     </message>
     <message>
         <source>unexpected argument</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar</translation>
     </message>
 </context>
 <context>
@@ -319,7 +339,7 @@ The manual, once the game is installed: man 6 drovana
     <message>
         <source>Usage: drovana-script [--language CODE] [SCRIPT]
 
-Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
+Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
 output; status 0 when it all ran, 2 with one line on standard error at the first line
 that cannot be understood.
@@ -329,7 +349,18 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: drovana-script [--language CÓDIGO] [GUION]
+
+Ejecuta las ventanas reales del juego con un reloj virtual, guiadas por el guion de
+GUION, o por la entrada estándar sin GUION o con -. Lo que el guion imprime va a la
+salida estándar; estado 0 si se ejecutó entero, 2 con una línea en la salida de error
+en la primera línea que no se entiende.
+
+  --language CÓDIGO  mostrar el juego en una de sus traducciones (de, pt_BR, ...);
+                     sin ella, en inglés sea cual sea la configuración regional
+  -h, --help         mostrar este texto y salir
+  -v, --version      mostrar la versión y salir
+</translation>
     </message>
 </context>
 </TS>

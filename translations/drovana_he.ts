@@ -5,274 +5,274 @@
     <name>Drovana</name>
     <message>
         <source>File</source>
-        <extracomment>The game window&apos;s menu: start a round, pause, reset or end the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The game window's menu: start a round, pause, reset or end the game.</extracomment>
+        <translation>קובץ</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>איפוס</translation>
     </message>
     <message>
         <source>1 Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>פצצה אחת</translation>
     </message>
     <message>
         <source>2 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>2 פצצות</translation>
     </message>
     <message>
         <source>3 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>3 פצצות</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>השהיה</translation>
     </message>
     <message>
         <source>Unpause</source>
-        <translation type="unfinished"></translation>
+        <translation>המשך</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>יציאה</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשרויות</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>רמת קושי</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ריק</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>עזרה</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>הקדמה</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>אודות</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation type="unfinished"></translation>
+        <translation>הפסדת</translation>
     </message>
     <message>
         <source>Bombs Destroyed:</source>
-        <translation type="unfinished"></translation>
+        <translation>הושמדו:</translation>
     </message>
     <message>
         <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation type="unfinished"></translation>
+        <translation>שדה המשחק: נווטו את החללית במקשי החצים וירו בלייזר על הפצצות במקש הרווח.</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>חללית</translation>
     </message>
     <message>
         <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation type="unfinished"></translation>
+        <translation>החללית שלכם. מקשי החצים מזיזים אותה; מקש הרווח יורה בלייזר.</translation>
     </message>
     <message>
         <source>Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>פצצה</translation>
     </message>
     <message>
         <source>A falling bomb: shoot it before it meets the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>פצצה נופלת: הפילו אותה לפני שתפגע בחללית.</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>לייזר</translation>
     </message>
     <message>
         <source>Your laser shot, climbing to the top of the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>ירייה הלייזר שלכם, בדרכה אל ראש השדה.</translation>
     </message>
     <message>
         <source>Explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>פיצוץ</translation>
     </message>
     <message>
         <source>Where a bomb met the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>המקום שבו פצצה פגעה בחללית.</translation>
     </message>
     <message>
         <source>A bomb met the ship. Steer it back up with the Up arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>פצצה פגעה בחללית. החזירו אותה למעלה בחץ למעלה.</translation>
     </message>
     <message>
         <source>The score beside it counts the bombs shot down.</source>
-        <translation type="unfinished"></translation>
+        <translation>הניקוד שלצדו סופר את הפצצות שהופלו.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>ניקוד</translation>
     </message>
     <message>
         <source>Bombs destroyed so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>הפצצות שהושמדו עד עכשיו.</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>בניין</translation>
     </message>
     <message>
         <source>A building of the city skyline.</source>
-        <translation type="unfinished"></translation>
+        <translation>בניין בקו הרקיע של העיר.</translation>
     </message>
     <message>
         <source>Start a round of bombs, pause, reset or exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>התחלת סבב פצצות, השהיה, איפוס או יציאה.</translation>
     </message>
     <message>
         <source>The difficulty level.</source>
-        <translation type="unfinished"></translation>
+        <translation>רמת הקושי.</translation>
     </message>
     <message>
         <source>The introduction and the about box.</source>
-        <translation type="unfinished"></translation>
+        <translation>ההקדמה וחלון האודות.</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>סרגל תפריטים</translation>
     </message>
     <message>
         <source>The commands of Drovana.</source>
-        <translation type="unfinished"></translation>
+        <translation>הפקודות של Drovana.</translation>
     </message>
     <message>
         <source>Chooses the item</source>
-        <translation type="unfinished"></translation>
+        <translation>בוחר בפריט</translation>
     </message>
     <message>
         <source>Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>גלישה: הניקוד לא יכול לעבור את 32767. הוא נשאר 32767, והמשחק נמשך.</translation>
     </message>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>אודות</translation>
     </message>
     <message>
         <source>This project was created for the Mid-year. It was used using a lot of timers and other things. Probably could be easier if collections were used. </source>
-        <translation type="unfinished"></translation>
+        <translation>הפרויקט הזה נוצר לאמצע השנה. יש בו הרבה טיימרים ועוד דברים. כנראה היה קל יותר עם אוספים.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>About Drovana</source>
-        <translation type="unfinished"></translation>
+        <translation>אודות Drovana</translation>
     </message>
     <message>
         <source>How the game was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>איך המשחק נוצר.</translation>
     </message>
     <message>
-        <source>The about box&apos;s heading.</source>
-        <translation type="unfinished"></translation>
+        <source>The about box's heading.</source>
+        <translation>הכותרת של חלון האודות.</translation>
     </message>
     <message>
         <source>Puts the about box away.</source>
-        <translation type="unfinished"></translation>
+        <translation>סוגר את חלון האודות.</translation>
     </message>
     <message>
         <source>Difficulty Level</source>
-        <translation type="unfinished"></translation>
+        <translation>רמת קושי</translation>
     </message>
     <message>
         <source>Choose your Difficulty leve (1-5)</source>
-        <translation type="unfinished"></translation>
+        <translation>בחרו את רמת הקושי (1-5)</translation>
     </message>
     <message>
         <source>Type a difficulty level from 1 to 5, then press Ok.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקלידו רמת קושי מ-1 עד 5 ואז לחצו על אישור.</translation>
     </message>
     <message>
         <source>Emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>סמל</translation>
     </message>
     <message>
         <source>A metal helmet before two crossed blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>קסדת מתכת לפני שני להבים מוצלבים.</translation>
     </message>
     <message>
         <source>What to type in the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>מה להקליד בתיבה שלמטה.</translation>
     </message>
     <message>
         <source>Difficulty level</source>
-        <translation type="unfinished"></translation>
+        <translation>רמת קושי</translation>
     </message>
     <message>
         <source>A level from 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>רמה מ-1 עד 5.</translation>
     </message>
     <message>
         <source>Keeps the level typed and puts the window away.</source>
-        <translation type="unfinished"></translation>
+        <translation>שומר את הרמה שהוקלדה וסוגר את החלון.</translation>
     </message>
     <message>
         <source>The Year was 2004...</source>
-        <translation type="unfinished"></translation>
+        <translation>השנה הייתה 2004...</translation>
     </message>
     <message>
         <source>...and this is just an introduction example</source>
-        <translation type="unfinished"></translation>
+        <translation>...וזו רק דוגמה להקדמה</translation>
     </message>
     <message>
         <source>of what I can do</source>
-        <translation type="unfinished"></translation>
+        <translation>למה שאני יודע</translation>
     </message>
     <message>
         <source>I will probably need something better</source>
-        <translation type="unfinished"></translation>
+        <translation>כנראה אצטרך משהו טוב יותר</translation>
     </message>
     <message>
         <source>A short slideshow: four lines of text, one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>מצגת קצרה: ארבע שורות טקסט, זו אחר זו.</translation>
     </message>
     <message>
         <source>A line of the introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>שורה מההקדמה.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>drovana</name>
     <message>
         <source>--record needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>‏--record צריך קובץ</translation>
     </message>
     <message>
         <source>--replay needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>‏--replay צריך קובץ</translation>
     </message>
     <message>
         <source>--record is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>‏--record ניתן יותר מפעם אחת</translation>
     </message>
     <message>
         <source>--replay is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>‏--replay ניתן יותר מפעם אחת</translation>
     </message>
     <message>
         <source>--record and --replay cannot be given together</source>
-        <translation type="unfinished"></translation>
+        <translation>אי אפשר לתת את --record ואת --replay יחד</translation>
     </message>
     <message>
         <source>Usage: drovana [--record FILE | --replay FILE]
@@ -281,12 +281,12 @@ Drovana is a small arcade game: steer a ship over the city at night with the arr
 keys and shoot down the falling bombs with the space bar. Rounds start from the File
 menu.
 
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+The game opens its window on the desktop's display (X11 or Wayland). The toolkit's
 environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
 QT_SCALE_FACTOR (2 doubles its size).
 
   --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 with the game's state at the end; attached to a bug report, it lets
                  anyone see exactly what happened
   --replay FILE  watch a recording in the window, at its own pace; the game stays
                  open on its last frame (Ctrl+Q or the close box ends it)
@@ -295,23 +295,40 @@ QT_SCALE_FACTOR (2 doubles its size).
 
 The manual, once the game is installed: man 6 drovana
 </source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש: drovana [--record FILE | --replay FILE]
+
+‏Drovana הוא משחק ארקייד קטן: נווטו חללית מעל העיר בלילה במקשי החצים והפילו את
+הפצצות הנופלות במקש הרווח. סבבים מתחילים מתפריט „קובץ”.
+
+המשחק פותח את החלון שלו בתצוגה של שולחן העבודה (X11 או Wayland). משתני הסביבה של
+ערכת הכלים עדיין חלים, כמו QT_QPA_PLATFORM ‏(wayland או xcb) ו-QT_SCALE_FACTOR
+‏(2 מכפיל את הגודל).
+
+  --record FILE  לשחק כרגיל ולכתוב לקובץ FILE כל מה שאתם עושים, תוך כדי, ובסוף את מצב
+                 המשחק; מצורף לדיווח על באג, הוא מראה לכל אחד בדיוק מה קרה
+  --replay FILE  לצפות בהקלטה בחלון, בקצב שלה; המשחק נשאר פתוח על התמונה האחרונה
+                 ‏(Ctrl+Q או כפתור הסגירה מסיימים אותו)
+  -h, --help     להציג טקסט זה ולצאת
+  -v, --version  להציג את הגרסה ולצאת
+
+המדריך, אחרי התקנת המשחק: man 6 drovana
+</translation>
     </message>
     <message>
-        <source>(see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <source>(see '%1 --help')</source>
+        <translation>(ראו '%1 --help')</translation>
     </message>
     <message>
         <source>unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשרות לא מוכרת</translation>
     </message>
     <message>
         <source>unexpected argument</source>
-        <translation type="unfinished"></translation>
+        <translation>ארגומנט לא צפוי</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>אי אפשר לכתוב לפלט התקני</translation>
     </message>
 </context>
 <context>
@@ -319,7 +336,7 @@ The manual, once the game is installed: man 6 drovana
     <message>
         <source>Usage: drovana-script [--language CODE] [SCRIPT]
 
-Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
+Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
 output; status 0 when it all ran, 2 with one line on standard error at the first line
 that cannot be understood.
@@ -329,7 +346,17 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש: drovana-script [--language CODE] [SCRIPT]
+
+מריץ את החלונות האמיתיים של המשחק על שעון מדומה, בהנחיית התסריט שבקובץ SCRIPT, או
+מהקלט התקני כשאין SCRIPT או עם -. מה שהתסריט מדפיס יוצא לפלט התקני; מצב 0 כשהכול
+רץ, 2 עם שורה אחת בפלט השגיאות בשורה הראשונה שאי אפשר להבין.
+
+  --language CODE  להציג את המשחק באחד מתרגומיו (de‏, pt_BR‏, ...);
+                   בלעדיה, באנגלית בכל הגדרה אזורית
+  -h, --help       להציג טקסט זה ולצאת
+  -v, --version    להציג את הגרסה ולצאת
+</translation>
     </message>
 </context>
 </TS>

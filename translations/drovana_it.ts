@@ -5,274 +5,274 @@
     <name>Drovana</name>
     <message>
         <source>File</source>
-        <extracomment>The game window&apos;s menu: start a round, pause, reset or end the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The game window's menu: start a round, pause, reset or end the game.</extracomment>
+        <translation>File</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>1 Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bomba</translation>
     </message>
     <message>
         <source>2 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>2 bombe</translation>
     </message>
     <message>
         <source>3 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>3 bombe</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Unpause</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficoltà</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzione</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconfitta</translation>
     </message>
     <message>
         <source>Bombs Destroyed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distrutte:</translation>
     </message>
     <message>
         <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il campo di gioco: guida la nave con i tasti freccia e spara il laser alle bombe con la barra spaziatrice.</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Nave</translation>
     </message>
     <message>
         <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua nave. I tasti freccia la muovono; la barra spaziatrice spara il laser.</translation>
     </message>
     <message>
         <source>Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba</translation>
     </message>
     <message>
         <source>A falling bomb: shoot it before it meets the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bomba che cade: abbattila prima che colpisca la nave.</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>Your laser shot, climbing to the top of the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo colpo laser, che sale verso la cima del campo.</translation>
     </message>
     <message>
         <source>Explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Esplosione</translation>
     </message>
     <message>
         <source>Where a bomb met the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove una bomba ha colpito la nave.</translation>
     </message>
     <message>
         <source>A bomb met the ship. Steer it back up with the Up arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bomba ha colpito la nave. Riportala su con la freccia in su.</translation>
     </message>
     <message>
         <source>The score beside it counts the bombs shot down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il punteggio accanto conta le bombe abbattute.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Bombs destroyed so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombe distrutte finora.</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Palazzo</translation>
     </message>
     <message>
         <source>A building of the city skyline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un palazzo della città di notte.</translation>
     </message>
     <message>
         <source>Start a round of bombs, pause, reset or exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia una partita con le bombe, metti in pausa, azzera o esci.</translation>
     </message>
     <message>
         <source>The difficulty level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di difficoltà.</translation>
     </message>
     <message>
         <source>The introduction and the about box.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'introduzione e le informazioni sul gioco.</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei menu</translation>
     </message>
     <message>
         <source>The commands of Drovana.</source>
-        <translation type="unfinished"></translation>
+        <translation>I comandi di Drovana.</translation>
     </message>
     <message>
         <source>Chooses the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie la voce</translation>
     </message>
     <message>
         <source>Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overflow: il punteggio non può superare 32767. Resta a 32767 e il gioco continua.</translation>
     </message>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>This project was created for the Mid-year. It was used using a lot of timers and other things. Probably could be easier if collections were used. </source>
-        <translation type="unfinished"></translation>
+        <translation>Questo progetto è nato per il quadrimestre. Usa molti timer e altre cose. Con le collezioni sarebbe stato probabilmente più facile.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Drovana</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Drovana</translation>
     </message>
     <message>
         <source>How the game was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come è stato fatto il gioco.</translation>
     </message>
     <message>
-        <source>The about box&apos;s heading.</source>
-        <translation type="unfinished"></translation>
+        <source>The about box's heading.</source>
+        <translation>Il titolo delle informazioni.</translation>
     </message>
     <message>
         <source>Puts the about box away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude le informazioni.</translation>
     </message>
     <message>
         <source>Difficulty Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di difficoltà</translation>
     </message>
     <message>
         <source>Choose your Difficulty leve (1-5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la difficoltà (1-5)</translation>
     </message>
     <message>
         <source>Type a difficulty level from 1 to 5, then press Ok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un livello di difficoltà da 1 a 5, poi premi OK.</translation>
     </message>
     <message>
         <source>Emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemma</translation>
     </message>
     <message>
         <source>A metal helmet before two crossed blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un elmo di metallo davanti a due lame incrociate.</translation>
     </message>
     <message>
         <source>What to type in the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa scrivere nella casella qui sotto.</translation>
     </message>
     <message>
         <source>Difficulty level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di difficoltà</translation>
     </message>
     <message>
         <source>A level from 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un livello da 1 a 5.</translation>
     </message>
     <message>
         <source>Keeps the level typed and puts the window away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene il livello scritto e chiude la finestra.</translation>
     </message>
     <message>
         <source>The Year was 2004...</source>
-        <translation type="unfinished"></translation>
+        <translation>Era l'anno 2004...</translation>
     </message>
     <message>
         <source>...and this is just an introduction example</source>
-        <translation type="unfinished"></translation>
+        <translation>...e questo è solo un esempio di intro</translation>
     </message>
     <message>
         <source>of what I can do</source>
-        <translation type="unfinished"></translation>
+        <translation>delle mie doti</translation>
     </message>
     <message>
         <source>I will probably need something better</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi servirà qualcosa di meglio</translation>
     </message>
     <message>
         <source>A short slideshow: four lines of text, one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una breve presentazione: quattro righe di testo, una dopo l'altra.</translation>
     </message>
     <message>
         <source>A line of the introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga dell'introduzione.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>drovana</name>
     <message>
         <source>--record needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--record richiede un FILE</translation>
     </message>
     <message>
         <source>--replay needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--replay richiede un FILE</translation>
     </message>
     <message>
         <source>--record is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--record è indicato più di una volta</translation>
     </message>
     <message>
         <source>--replay is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--replay è indicato più di una volta</translation>
     </message>
     <message>
         <source>--record and --replay cannot be given together</source>
-        <translation type="unfinished"></translation>
+        <translation>--record e --replay non possono essere usati insieme</translation>
     </message>
     <message>
         <source>Usage: drovana [--record FILE | --replay FILE]
@@ -281,12 +281,12 @@ Drovana is a small arcade game: steer a ship over the city at night with the arr
 keys and shoot down the falling bombs with the space bar. Rounds start from the File
 menu.
 
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+The game opens its window on the desktop's display (X11 or Wayland). The toolkit's
 environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
 QT_SCALE_FACTOR (2 doubles its size).
 
   --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 with the game's state at the end; attached to a bug report, it lets
                  anyone see exactly what happened
   --replay FILE  watch a recording in the window, at its own pace; the game stays
                  open on its last frame (Ctrl+Q or the close box ends it)
@@ -295,23 +295,43 @@ QT_SCALE_FACTOR (2 doubles its size).
 
 The manual, once the game is installed: man 6 drovana
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: drovana [--record FILE | --replay FILE]
+
+Drovana è un piccolo gioco arcade: guida una nave sopra la città di notte con i tasti
+freccia e abbatti le bombe che cadono con la barra spaziatrice. Le partite si avviano
+dal menu File.
+
+Il gioco apre la sua finestra sullo schermo del desktop (X11 o Wayland). Le variabili
+d'ambiente del toolkit restano valide, come QT_QPA_PLATFORM (wayland o xcb) e
+QT_SCALE_FACTOR (2 ne raddoppia le dimensioni).
+
+  --record FILE  gioca come sempre e scrive in FILE tutto ciò che fai mentre accade,
+                 con lo stato del gioco alla fine; allegato a una segnalazione di
+                 errore, mostra a chiunque cosa è successo esattamente
+  --replay FILE  guarda una registrazione nella finestra, al suo ritmo; il gioco resta
+                 aperto sull'ultimo fotogramma (Ctrl+Q o il pulsante di chiusura lo
+                 terminano)
+  -h, --help     mostra questo testo ed esce
+  -v, --version  mostra la versione ed esce
+
+Il manuale, una volta installato il gioco: man 6 drovana
+</translation>
     </message>
     <message>
-        <source>(see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <source>(see '%1 --help')</source>
+        <translation>(vedi «%1 --help»)</translation>
     </message>
     <message>
         <source>unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta</translation>
     </message>
     <message>
         <source>unexpected argument</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere sullo standard output</translation>
     </message>
 </context>
 <context>
@@ -319,7 +339,7 @@ The manual, once the game is installed: man 6 drovana
     <message>
         <source>Usage: drovana-script [--language CODE] [SCRIPT]
 
-Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
+Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
 output; status 0 when it all ran, 2 with one line on standard error at the first line
 that cannot be understood.
@@ -329,7 +349,18 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: drovana-script [--language CODICE] [SCRIPT]
+
+Esegue le vere finestre del gioco su un orologio virtuale, guidate dallo script in
+SCRIPT, o dallo standard input senza SCRIPT o con -. Ciò che lo script stampa va sullo
+standard output; stato 0 se è stato eseguito tutto, 2 con una riga sullo standard error
+alla prima riga che non si capisce.
+
+  --language CODICE  mostra il gioco in una delle sue traduzioni (de, pt_BR, ...);
+                     senza, in inglese qualunque sia la lingua del sistema
+  -h, --help         mostra questo testo ed esce
+  -v, --version      mostra la versione ed esce
+</translation>
     </message>
 </context>
 </TS>

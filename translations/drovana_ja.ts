@@ -5,274 +5,274 @@
     <name>Drovana</name>
     <message>
         <source>File</source>
-        <extracomment>The game window&apos;s menu: start a round, pause, reset or end the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The game window's menu: start a round, pause, reset or end the game.</extracomment>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>1 Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>爆弾1個</translation>
     </message>
     <message>
         <source>2 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>爆弾2個</translation>
     </message>
     <message>
         <source>3 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>爆弾3個</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Unpause</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>難易度</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空き</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>イントロ</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation type="unfinished"></translation>
+        <translation>負け</translation>
     </message>
     <message>
         <source>Bombs Destroyed:</source>
-        <translation type="unfinished"></translation>
+        <translation>撃墜数:</translation>
     </message>
     <message>
         <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイフィールド: 矢印キーで船を動かし、スペースキーで爆弾にレーザーを撃ちます。</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>船</translation>
     </message>
     <message>
         <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの船。矢印キーで動き、スペースキーでレーザーを撃ちます。</translation>
     </message>
     <message>
         <source>Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>爆弾</translation>
     </message>
     <message>
         <source>A falling bomb: shoot it before it meets the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>落ちてくる爆弾。船に当たる前に撃ち落としてください。</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー</translation>
     </message>
     <message>
         <source>Your laser shot, climbing to the top of the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールドの上へ昇っていくレーザー。</translation>
     </message>
     <message>
         <source>Explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>爆発</translation>
     </message>
     <message>
         <source>Where a bomb met the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>爆弾が船に当たった場所。</translation>
     </message>
     <message>
         <source>A bomb met the ship. Steer it back up with the Up arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>爆弾が船に当たりました。上矢印キーで船を戻してください。</translation>
     </message>
     <message>
         <source>The score beside it counts the bombs shot down.</source>
-        <translation type="unfinished"></translation>
+        <translation>隣の数字は撃ち落とした爆弾の数です。</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア</translation>
     </message>
     <message>
         <source>Bombs destroyed so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>これまでに撃ち落とした爆弾の数。</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>ビル</translation>
     </message>
     <message>
         <source>A building of the city skyline.</source>
-        <translation type="unfinished"></translation>
+        <translation>夜の街並みのビル。</translation>
     </message>
     <message>
         <source>Start a round of bombs, pause, reset or exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>爆弾のラウンドを始める、一時停止、リセット、終了。</translation>
     </message>
     <message>
         <source>The difficulty level.</source>
-        <translation type="unfinished"></translation>
+        <translation>難易度。</translation>
     </message>
     <message>
         <source>The introduction and the about box.</source>
-        <translation type="unfinished"></translation>
+        <translation>イントロとゲームの情報。</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>メニューバー</translation>
     </message>
     <message>
         <source>The commands of Drovana.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drovana のコマンド。</translation>
     </message>
     <message>
         <source>Chooses the item</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を選びます</translation>
     </message>
     <message>
         <source>Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーフロー: スコアは 32767 より先に数えられません。32767 のまま、ゲームは続きます。</translation>
     </message>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>This project was created for the Mid-year. It was used using a lot of timers and other things. Probably could be easier if collections were used. </source>
-        <translation type="unfinished"></translation>
+        <translation>中間課題として作ったゲームです。タイマーなどを多用しています。コレクションを使えば楽だったかも。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Drovana</source>
-        <translation type="unfinished"></translation>
+        <translation>Drovana について</translation>
     </message>
     <message>
         <source>How the game was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの作られ方。</translation>
     </message>
     <message>
-        <source>The about box&apos;s heading.</source>
-        <translation type="unfinished"></translation>
+        <source>The about box's heading.</source>
+        <translation>情報ウィンドウの見出し。</translation>
     </message>
     <message>
         <source>Puts the about box away.</source>
-        <translation type="unfinished"></translation>
+        <translation>情報ウィンドウを閉じます。</translation>
     </message>
     <message>
         <source>Difficulty Level</source>
-        <translation type="unfinished"></translation>
+        <translation>難易度</translation>
     </message>
     <message>
         <source>Choose your Difficulty leve (1-5)</source>
-        <translation type="unfinished"></translation>
+        <translation>難易度を選んでください (1-5)</translation>
     </message>
     <message>
         <source>Type a difficulty level from 1 to 5, then press Ok.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 から 5 の難易度を入力して OK を押してください。</translation>
     </message>
     <message>
         <source>Emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>紋章</translation>
     </message>
     <message>
         <source>A metal helmet before two crossed blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>交差した二本の刃の前の金属のかぶと。</translation>
     </message>
     <message>
         <source>What to type in the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>下の欄に入力する内容。</translation>
     </message>
     <message>
         <source>Difficulty level</source>
-        <translation type="unfinished"></translation>
+        <translation>難易度</translation>
     </message>
     <message>
         <source>A level from 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 から 5 のレベル。</translation>
     </message>
     <message>
         <source>Keeps the level typed and puts the window away.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力したレベルを保存してウィンドウを閉じます。</translation>
     </message>
     <message>
         <source>The Year was 2004...</source>
-        <translation type="unfinished"></translation>
+        <translation>時は2004年...</translation>
     </message>
     <message>
         <source>...and this is just an introduction example</source>
-        <translation type="unfinished"></translation>
+        <translation>...これはイントロのほんの一例</translation>
     </message>
     <message>
         <source>of what I can do</source>
-        <translation type="unfinished"></translation>
+        <translation>僕にできること</translation>
     </message>
     <message>
         <source>I will probably need something better</source>
-        <translation type="unfinished"></translation>
+        <translation>もっと良いものが必要だろう</translation>
     </message>
     <message>
         <source>A short slideshow: four lines of text, one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>短いスライドショー: 4行のテキストが1行ずつ表示されます。</translation>
     </message>
     <message>
         <source>A line of the introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>イントロの1行。</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>drovana</name>
     <message>
         <source>--record needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--record にはファイルが必要です</translation>
     </message>
     <message>
         <source>--replay needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--replay にはファイルが必要です</translation>
     </message>
     <message>
         <source>--record is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--record が複数回指定されています</translation>
     </message>
     <message>
         <source>--replay is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--replay が複数回指定されています</translation>
     </message>
     <message>
         <source>--record and --replay cannot be given together</source>
-        <translation type="unfinished"></translation>
+        <translation>--record と --replay は同時に指定できません</translation>
     </message>
     <message>
         <source>Usage: drovana [--record FILE | --replay FILE]
@@ -281,12 +281,12 @@ Drovana is a small arcade game: steer a ship over the city at night with the arr
 keys and shoot down the falling bombs with the space bar. Rounds start from the File
 menu.
 
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+The game opens its window on the desktop's display (X11 or Wayland). The toolkit's
 environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
 QT_SCALE_FACTOR (2 doubles its size).
 
   --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 with the game's state at the end; attached to a bug report, it lets
                  anyone see exactly what happened
   --replay FILE  watch a recording in the window, at its own pace; the game stays
                  open on its last frame (Ctrl+Q or the close box ends it)
@@ -295,23 +295,41 @@ QT_SCALE_FACTOR (2 doubles its size).
 
 The manual, once the game is installed: man 6 drovana
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: drovana [--record ファイル | --replay ファイル]
+
+Drovana は小さなアーケードゲームです。矢印キーで夜の街の上の船を操り、スペース
+キーで落ちてくる爆弾を撃ち落とします。ラウンドは「ファイル」メニューから始めます。
+
+ゲームはデスクトップのディスプレイ (X11 または Wayland) にウィンドウを開きます。
+QT_QPA_PLATFORM (wayland または xcb) や QT_SCALE_FACTOR (2 で大きさが2倍) など、
+ツールキットの環境変数はそのまま使えます。
+
+  --record ファイル  普段どおりに遊び、操作をすべてその場でファイルに書き込みます。
+                     最後にゲームの状態も書きます。バグ報告に添えれば、何が起きた
+                     かを誰でも正確に確認できます
+  --replay ファイル  記録をウィンドウで、記録どおりの速さで再生します。ゲームは最後
+                     の画面のまま開いています (Ctrl+Q か閉じるボタンで終了)
+  -h, --help         この説明を表示して終了します
+  -v, --version      バージョンを表示して終了します
+
+インストール後のマニュアル: man 6 drovana
+</translation>
     </message>
     <message>
-        <source>(see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <source>(see '%1 --help')</source>
+        <translation>('%1 --help' を参照)</translation>
     </message>
     <message>
         <source>unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション</translation>
     </message>
     <message>
         <source>unexpected argument</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>標準出力に書き込めません</translation>
     </message>
 </context>
 <context>
@@ -319,7 +337,7 @@ The manual, once the game is installed: man 6 drovana
     <message>
         <source>Usage: drovana-script [--language CODE] [SCRIPT]
 
-Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
+Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
 output; status 0 when it all ran, 2 with one line on standard error at the first line
 that cannot be understood.
@@ -329,7 +347,17 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: drovana-script [--language コード] [スクリプト]
+
+ゲームの本物のウィンドウを仮想の時計で動かし、スクリプトファイル、またはそれが
+ないか - のときは標準入力のスクリプトで操作します。スクリプトの出力は標準出力へ。
+すべて実行できれば終了コード 0、理解できない最初の行で標準エラーに1行出して 2。
+
+  --language コード  ゲームを翻訳のひとつで表示します (de、pt_BR など)。
+                     指定しなければ、ロケールにかかわらず英語です
+  -h, --help         この説明を表示して終了します
+  -v, --version      バージョンを表示して終了します
+</translation>
     </message>
 </context>
 </TS>

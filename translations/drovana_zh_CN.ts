@@ -5,274 +5,274 @@
     <name>Drovana</name>
     <message>
         <source>File</source>
-        <extracomment>The game window&apos;s menu: start a round, pause, reset or end the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The game window's menu: start a round, pause, reset or end the game.</extracomment>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>1 Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>1 枚炸弹</translation>
     </message>
     <message>
         <source>2 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>2 枚炸弹</translation>
     </message>
     <message>
         <source>3 Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>3 枚炸弹</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Unpause</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>难度</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>介绍</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation type="unfinished"></translation>
+        <translation>你输了</translation>
     </message>
     <message>
         <source>Bombs Destroyed:</source>
-        <translation type="unfinished"></translation>
+        <translation>击毁炸弹:</translation>
     </message>
     <message>
         <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏区域：用方向键驾驶飞船，用空格键向炸弹发射激光。</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>飞船</translation>
     </message>
     <message>
         <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的飞船。方向键移动它，空格键发射激光。</translation>
     </message>
     <message>
         <source>Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>炸弹</translation>
     </message>
     <message>
         <source>A falling bomb: shoot it before it meets the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>下落的炸弹：在它撞上飞船之前把它击落。</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>激光</translation>
     </message>
     <message>
         <source>Your laser shot, climbing to the top of the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>你发射的激光，正飞向区域顶部。</translation>
     </message>
     <message>
         <source>Explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>爆炸</translation>
     </message>
     <message>
         <source>Where a bomb met the ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>炸弹撞上飞船的地方。</translation>
     </message>
     <message>
         <source>A bomb met the ship. Steer it back up with the Up arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>炸弹撞上了飞船。用上方向键把飞船开回上面。</translation>
     </message>
     <message>
         <source>The score beside it counts the bombs shot down.</source>
-        <translation type="unfinished"></translation>
+        <translation>旁边的分数是击落的炸弹数。</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>分数</translation>
     </message>
     <message>
         <source>Bombs destroyed so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前击毁的炸弹数。</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>大楼</translation>
     </message>
     <message>
         <source>A building of the city skyline.</source>
-        <translation type="unfinished"></translation>
+        <translation>夜色城市中的一座大楼。</translation>
     </message>
     <message>
         <source>Start a round of bombs, pause, reset or exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始一轮炸弹、暂停、重置或退出。</translation>
     </message>
     <message>
         <source>The difficulty level.</source>
-        <translation type="unfinished"></translation>
+        <translation>难度等级。</translation>
     </message>
     <message>
         <source>The introduction and the about box.</source>
-        <translation type="unfinished"></translation>
+        <translation>介绍和关于窗口。</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单栏</translation>
     </message>
     <message>
         <source>The commands of Drovana.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drovana 的命令。</translation>
     </message>
     <message>
         <source>Chooses the item</source>
-        <translation type="unfinished"></translation>
+        <translation>选择此项</translation>
     </message>
     <message>
         <source>Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>溢出：分数不能超过 32767。分数停在 32767，游戏继续。</translation>
     </message>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>This project was created for the Mid-year. It was used using a lot of timers and other things. Probably could be easier if collections were used. </source>
-        <translation type="unfinished"></translation>
+        <translation>这个项目是为期中作业做的。它用了很多计时器和其他东西。要是用集合，大概会更简单。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>About Drovana</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Drovana</translation>
     </message>
     <message>
         <source>How the game was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏是怎么做出来的。</translation>
     </message>
     <message>
-        <source>The about box&apos;s heading.</source>
-        <translation type="unfinished"></translation>
+        <source>The about box's heading.</source>
+        <translation>关于窗口的标题。</translation>
     </message>
     <message>
         <source>Puts the about box away.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭关于窗口。</translation>
     </message>
     <message>
         <source>Difficulty Level</source>
-        <translation type="unfinished"></translation>
+        <translation>难度等级</translation>
     </message>
     <message>
         <source>Choose your Difficulty leve (1-5)</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择难度等级 (1-5)</translation>
     </message>
     <message>
         <source>Type a difficulty level from 1 to 5, then press Ok.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 1 到 5 的难度等级，然后按确定。</translation>
     </message>
     <message>
         <source>Emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>徽章</translation>
     </message>
     <message>
         <source>A metal helmet before two crossed blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>两把交叉刀刃前的一顶金属头盔。</translation>
     </message>
     <message>
         <source>What to type in the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>下面的框里要输入的内容。</translation>
     </message>
     <message>
         <source>Difficulty level</source>
-        <translation type="unfinished"></translation>
+        <translation>难度等级</translation>
     </message>
     <message>
         <source>A level from 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 到 5 的等级。</translation>
     </message>
     <message>
         <source>Keeps the level typed and puts the window away.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存输入的等级并关闭窗口。</translation>
     </message>
     <message>
         <source>The Year was 2004...</source>
-        <translation type="unfinished"></translation>
+        <translation>那是 2004 年...</translation>
     </message>
     <message>
         <source>...and this is just an introduction example</source>
-        <translation type="unfinished"></translation>
+        <translation>...这只是一个介绍的例子</translation>
     </message>
     <message>
         <source>of what I can do</source>
-        <translation type="unfinished"></translation>
+        <translation>展示我能做什么</translation>
     </message>
     <message>
         <source>I will probably need something better</source>
-        <translation type="unfinished"></translation>
+        <translation>我大概需要更好的东西</translation>
     </message>
     <message>
         <source>A short slideshow: four lines of text, one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>简短的幻灯片：四行文字，一行接一行。</translation>
     </message>
     <message>
         <source>A line of the introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>介绍中的一行。</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>drovana</name>
     <message>
         <source>--record needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--record 需要一个文件</translation>
     </message>
     <message>
         <source>--replay needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--replay 需要一个文件</translation>
     </message>
     <message>
         <source>--record is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--record 给出了不止一次</translation>
     </message>
     <message>
         <source>--replay is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--replay 给出了不止一次</translation>
     </message>
     <message>
         <source>--record and --replay cannot be given together</source>
-        <translation type="unfinished"></translation>
+        <translation>--record 和 --replay 不能同时给出</translation>
     </message>
     <message>
         <source>Usage: drovana [--record FILE | --replay FILE]
@@ -281,12 +281,12 @@ Drovana is a small arcade game: steer a ship over the city at night with the arr
 keys and shoot down the falling bombs with the space bar. Rounds start from the File
 menu.
 
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+The game opens its window on the desktop's display (X11 or Wayland). The toolkit's
 environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
 QT_SCALE_FACTOR (2 doubles its size).
 
   --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 with the game's state at the end; attached to a bug report, it lets
                  anyone see exactly what happened
   --replay FILE  watch a recording in the window, at its own pace; the game stays
                  open on its last frame (Ctrl+Q or the close box ends it)
@@ -295,23 +295,39 @@ QT_SCALE_FACTOR (2 doubles its size).
 
 The manual, once the game is installed: man 6 drovana
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：drovana [--record 文件 | --replay 文件]
+
+Drovana 是一款小型街机游戏：用方向键驾驶飞船飞过夜色中的城市，用空格键击落下落的
+炸弹。每一轮从“文件”菜单开始。
+
+游戏在桌面的显示器上打开窗口（X11 或 Wayland）。工具包的环境变量依然有效，例如
+QT_QPA_PLATFORM（wayland 或 xcb）和 QT_SCALE_FACTOR（2 使尺寸加倍）。
+
+  --record 文件  照常游戏，并把你的每个操作随时写入文件，最后写入游戏状态；附在
+                 错误报告里，任何人都能准确看到发生了什么
+  --replay 文件  在窗口中按原速观看一段录像；游戏停在最后一帧并保持打开
+                 （Ctrl+Q 或关闭按钮结束游戏）
+  -h, --help     显示本说明并退出
+  -v, --version  显示版本并退出
+
+游戏安装后的手册：man 6 drovana
+</translation>
     </message>
     <message>
-        <source>(see &apos;%1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <source>(see '%1 --help')</source>
+        <translation>(参见“%1 --help”)</translation>
     </message>
     <message>
         <source>unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>未知选项</translation>
     </message>
     <message>
         <source>unexpected argument</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的参数</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入标准输出</translation>
     </message>
 </context>
 <context>
@@ -319,7 +335,7 @@ The manual, once the game is installed: man 6 drovana
     <message>
         <source>Usage: drovana-script [--language CODE] [SCRIPT]
 
-Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
+Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
 output; status 0 when it all ran, 2 with one line on standard error at the first line
 that cannot be understood.
@@ -329,7 +345,17 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：drovana-script [--language 代码] [脚本]
+
+在虚拟时钟上运行游戏的真实窗口，由脚本文件驱动；没有给出脚本或给出 - 时，从标准
+输入读取脚本。脚本的输出写到标准输出；全部运行完时状态为 0，遇到第一行无法理解的
+内容时在标准错误写一行并以状态 2 结束。
+
+  --language 代码  用游戏的某种翻译显示（de、pt_BR 等）；
+                   不给出时，无论区域设置如何都显示英文
+  -h, --help       显示本说明并退出
+  -v, --version    显示版本并退出
+</translation>
     </message>
 </context>
 </TS>

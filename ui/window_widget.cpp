@@ -72,6 +72,10 @@ QMenuBar* WindowWidget::menuBar() {
         menuBar_->setStyle(style);
         new MenuBarKeys(*this, *menuBar_); // a child of the menu bar
         layout()->setMenuBar(menuBar_);
+        // The window with the menu bar is the play field: the menu bar reads in the
+        // player's direction, the field beneath never mirrors (the ship, the bombs, the
+        // skyline and the arrow keys stay where they are).
+        surface_->setLayoutDirection(Qt::LeftToRight);
     }
     return menuBar_;
 }

@@ -1,0 +1,21 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Every translation is complete and current, as lupdate sees it: updating a copy of the
+# .ts files from the sources leaves no text unfinished and none obsolete.
+#     check_translations.sh SOURCE_DIR LUPDATE
+set -eu
+source_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$source_dir"/translations/drovana_*.ts "$work"/
+LUPDATE=$2 "$source_dir/translations/update.sh" "$work"
+status=0
+for ts in "$work"/drovana_*.ts; do
+    unfinished=$(grep -c 'type="unfinished"' "$ts" || true)
+    obsolete=$(grep -c -E 'type="(obsolete|vanished)"' "$ts" || true)
+    if [ "$unfinished" -ne 0 ] || [ "$obsolete" -ne 0 ]; then
+        echo "$(basename "$ts"): $unfinished unfinished, $obsolete obsolete" >&2
+        status=1
+    fi
+done
+exit $status
