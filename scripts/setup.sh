@@ -10,13 +10,14 @@ set -euo pipefail
 # Building and running the game: a compiler, CMake, Qt with the platform for Wayland
 # desktops, the fonts the windows name, and the sound server's client library for the
 # speakers' plugin (loaded only while a screen reader runs); Qt's translation tools, which
-# build the game's translations, and Qt's own translations of its standard texts.
+# build the game's translations, Qt's own translations of its standard texts, and gettext
+# with AppStream's rules, which merge the translations into the desktop entry and metainfo.
 run_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-wayland
     fonts-liberation fonts-dejavu-core
     libpulse-dev
-    qt6-l10n-tools qt6-translations-l10n
+    qt6-l10n-tools qt6-translations-l10n gettext appstream
 )
 # The Debian package: CPack's generator finds the program's libraries with `file` and
 # computes the dependencies with dpkg-shlibdeps.

@@ -5,7 +5,7 @@
     <name>Drovana</name>
     <message>
         <source>File</source>
-        <extracomment>The game window's menu: start a round, pause, reset or end the game.</extracomment>
+        <extracomment>The game window&apos;s menu: start a round, pause, reset or end the game.</extracomment>
         <translation>Datei</translation>
     </message>
     <message>
@@ -177,7 +177,7 @@
         <translation>Wie das Spiel entstanden ist.</translation>
     </message>
     <message>
-        <source>The about box's heading.</source>
+        <source>The about box&apos;s heading.</source>
         <translation>Die Überschrift der Info.</translation>
     </message>
     <message>
@@ -281,12 +281,12 @@ Drovana is a small arcade game: steer a ship over the city at night with the arr
 keys and shoot down the falling bombs with the space bar. Rounds start from the File
 menu.
 
-The game opens its window on the desktop's display (X11 or Wayland). The toolkit's
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
 environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
 QT_SCALE_FACTOR (2 doubles its size).
 
   --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game's state at the end; attached to a bug report, it lets
+                 with the game&apos;s state at the end; attached to a bug report, it lets
                  anyone see exactly what happened
   --replay FILE  watch a recording in the window, at its own pace; the game stays
                  open on its last frame (Ctrl+Q or the close box ends it)
@@ -317,7 +317,7 @@ Das Handbuch, sobald das Spiel installiert ist: man 6 drovana
 </translation>
     </message>
     <message>
-        <source>(see '%1 --help')</source>
+        <source>(see &apos;%1 --help&apos;)</source>
         <translation>(siehe „%1 --help“)</translation>
     </message>
     <message>
@@ -338,7 +338,7 @@ Das Handbuch, sobald das Spiel installiert ist: man 6 drovana
     <message>
         <source>Usage: drovana-script [--language CODE] [SCRIPT]
 
-Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on
+Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
 output; status 0 when it all ran, 2 with one line on standard error at the first line
 that cannot be understood.

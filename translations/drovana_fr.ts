@@ -5,7 +5,7 @@
     <name>Drovana</name>
     <message>
         <source>File</source>
-        <extracomment>The game window's menu: start a round, pause, reset or end the game.</extracomment>
+        <extracomment>The game window&apos;s menu: start a round, pause, reset or end the game.</extracomment>
         <translation>Fichier</translation>
     </message>
     <message>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>Le terrain de jeu : dirigez le vaisseau avec les flèches et tirez au laser sur les bombes avec la barre d'espace.</translation>
+        <translation>Le terrain de jeu : dirigez le vaisseau avec les flèches et tirez au laser sur les bombes avec la barre d&apos;espace.</translation>
     </message>
     <message>
         <source>Ship</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>Votre vaisseau. Les flèches le déplacent ; la barre d'espace tire le laser.</translation>
+        <translation>Votre vaisseau. Les flèches le déplacent ; la barre d&apos;espace tire le laser.</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>A falling bomb: shoot it before it meets the ship.</source>
-        <translation>Une bombe qui tombe : abattez-la avant qu'elle touche le vaisseau.</translation>
+        <translation>Une bombe qui tombe : abattez-la avant qu&apos;elle touche le vaisseau.</translation>
     </message>
     <message>
         <source>Laser</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Bombs destroyed so far.</source>
-        <translation>Bombes détruites jusqu'ici.</translation>
+        <translation>Bombes détruites jusqu&apos;ici.</translation>
     </message>
     <message>
         <source>Building</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>The introduction and the about box.</source>
-        <translation>L'introduction et les infos sur le jeu.</translation>
+        <translation>L&apos;introduction et les infos sur le jeu.</translation>
     </message>
     <message>
         <source>Menu bar</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Chooses the item</source>
-        <translation>Choisit l'élément</translation>
+        <translation>Choisit l&apos;élément</translation>
     </message>
     <message>
         <source>Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.</source>
@@ -177,12 +177,12 @@
         <translation>Comment le jeu a été fait.</translation>
     </message>
     <message>
-        <source>The about box's heading.</source>
-        <translation>Le titre de la boîte d'infos.</translation>
+        <source>The about box&apos;s heading.</source>
+        <translation>Le titre de la boîte d&apos;infos.</translation>
     </message>
     <message>
         <source>Puts the about box away.</source>
-        <translation>Ferme la boîte d'infos.</translation>
+        <translation>Ferme la boîte d&apos;infos.</translation>
     </message>
     <message>
         <source>Difficulty Level</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>What to type in the box below.</source>
-        <translation>Ce qu'il faut taper dans la case en dessous.</translation>
+        <translation>Ce qu&apos;il faut taper dans la case en dessous.</translation>
     </message>
     <message>
         <source>Difficulty level</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>The Year was 2004...</source>
-        <translation>C'était en 2004...</translation>
+        <translation>C&apos;était en 2004...</translation>
     </message>
     <message>
         <source>...and this is just an introduction example</source>
-        <translation>...et ce n'est qu'un exemple d'introduction</translation>
+        <translation>...et ce n&apos;est qu&apos;un exemple d&apos;introduction</translation>
     </message>
     <message>
         <source>of what I can do</source>
@@ -238,11 +238,11 @@
     </message>
     <message>
         <source>A short slideshow: four lines of text, one after another.</source>
-        <translation>Un court diaporama : quatre lignes de texte, l'une après l'autre.</translation>
+        <translation>Un court diaporama : quatre lignes de texte, l&apos;une après l&apos;autre.</translation>
     </message>
     <message>
         <source>A line of the introduction.</source>
-        <translation>Une ligne de l'introduction.</translation>
+        <translation>Une ligne de l&apos;introduction.</translation>
     </message>
 </context>
 <context>
@@ -264,11 +264,11 @@
     </message>
     <message>
         <source>--record is given more than once</source>
-        <translation>--record est donné plus d'une fois</translation>
+        <translation>--record est donné plus d&apos;une fois</translation>
     </message>
     <message>
         <source>--replay is given more than once</source>
-        <translation>--replay est donné plus d'une fois</translation>
+        <translation>--replay est donné plus d&apos;une fois</translation>
     </message>
     <message>
         <source>--record and --replay cannot be given together</source>
@@ -281,12 +281,12 @@ Drovana is a small arcade game: steer a ship over the city at night with the arr
 keys and shoot down the falling bombs with the space bar. Rounds start from the File
 menu.
 
-The game opens its window on the desktop's display (X11 or Wayland). The toolkit's
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
 environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
 QT_SCALE_FACTOR (2 doubles its size).
 
   --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game's state at the end; attached to a bug report, it lets
+                 with the game&apos;s state at the end; attached to a bug report, it lets
                  anyone see exactly what happened
   --replay FILE  watch a recording in the window, at its own pace; the game stays
                  open on its last frame (Ctrl+Q or the close box ends it)
@@ -297,17 +297,17 @@ The manual, once the game is installed: man 6 drovana
 </source>
         <translation>Utilisation : drovana [--record FICHIER | --replay FICHIER]
 
-Drovana est un petit jeu d'arcade : dirigez un vaisseau au-dessus de la ville la nuit
-avec les flèches et abattez les bombes qui tombent avec la barre d'espace. Les manches
+Drovana est un petit jeu d&apos;arcade : dirigez un vaisseau au-dessus de la ville la nuit
+avec les flèches et abattez les bombes qui tombent avec la barre d&apos;espace. Les manches
 se lancent depuis le menu Fichier.
 
-Le jeu ouvre sa fenêtre sur l'affichage du bureau (X11 ou Wayland). Les variables
-d'environnement de la boîte à outils s'appliquent toujours, comme QT_QPA_PLATFORM
+Le jeu ouvre sa fenêtre sur l&apos;affichage du bureau (X11 ou Wayland). Les variables
+d&apos;environnement de la boîte à outils s&apos;appliquent toujours, comme QT_QPA_PLATFORM
 (wayland ou xcb) et QT_SCALE_FACTOR (2 double sa taille).
 
-  --record FICHIER  jouer comme d'habitude et écrire tout ce que vous faites dans
-                    FICHIER au fur et à mesure, avec l'état du jeu à la fin ; jointe à
-                    un rapport de bogue, elle montre à chacun ce qui s'est passé
+  --record FICHIER  jouer comme d&apos;habitude et écrire tout ce que vous faites dans
+                    FICHIER au fur et à mesure, avec l&apos;état du jeu à la fin ; jointe à
+                    un rapport de bogue, elle montre à chacun ce qui s&apos;est passé
   --replay FICHIER  regarder un enregistrement dans la fenêtre, à son propre rythme ;
                     le jeu reste ouvert sur sa dernière image (Ctrl+Q ou la case de
                     fermeture le termine)
@@ -318,7 +318,7 @@ Le manuel, une fois le jeu installé : man 6 drovana
 </translation>
     </message>
     <message>
-        <source>(see '%1 --help')</source>
+        <source>(see &apos;%1 --help&apos;)</source>
         <translation>(voir « %1 --help »)</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@ Le manuel, une fois le jeu installé : man 6 drovana
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation>impossible d'écrire sur la sortie standard</translation>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
     </message>
 </context>
 <context>
@@ -339,7 +339,7 @@ Le manuel, une fois le jeu installé : man 6 drovana
     <message>
         <source>Usage: drovana-script [--language CODE] [SCRIPT]
 
-Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on
+Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
 output; status 0 when it all ran, 2 with one line on standard error at the first line
 that cannot be understood.
@@ -352,11 +352,11 @@ that cannot be understood.
         <translation>Utilisation : drovana-script [--language CODE] [SCRIPT]
 
 Lance les vraies fenêtres du jeu sur une horloge virtuelle, pilotées par le script
-SCRIPT, ou par l'entrée standard sans SCRIPT ou avec -. Ce que le script affiche va sur
-la sortie standard ; état 0 quand tout s'est déroulé, 2 avec une ligne sur la sortie
-d'erreur à la première ligne qui ne peut être comprise.
+SCRIPT, ou par l&apos;entrée standard sans SCRIPT ou avec -. Ce que le script affiche va sur
+la sortie standard ; état 0 quand tout s&apos;est déroulé, 2 avec une ligne sur la sortie
+d&apos;erreur à la première ligne qui ne peut être comprise.
 
-  --language CODE  montrer le jeu dans l'une de ses traductions (de, pt_BR, ...) ;
+  --language CODE  montrer le jeu dans l&apos;une de ses traductions (de, pt_BR, ...) ;
                    sans elle, en anglais quelle que soit la locale
   -h, --help       afficher ce texte et quitter
   -v, --version    afficher la version et quitter

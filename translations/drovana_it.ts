@@ -5,7 +5,7 @@
     <name>Drovana</name>
     <message>
         <source>File</source>
-        <extracomment>The game window's menu: start a round, pause, reset or end the game.</extracomment>
+        <extracomment>The game window&apos;s menu: start a round, pause, reset or end the game.</extracomment>
         <translation>File</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>The introduction and the about box.</source>
-        <translation>L'introduzione e le informazioni sul gioco.</translation>
+        <translation>L&apos;introduzione e le informazioni sul gioco.</translation>
     </message>
     <message>
         <source>Menu bar</source>
@@ -177,7 +177,7 @@
         <translation>Come è stato fatto il gioco.</translation>
     </message>
     <message>
-        <source>The about box's heading.</source>
+        <source>The about box&apos;s heading.</source>
         <translation>Il titolo delle informazioni.</translation>
     </message>
     <message>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>The Year was 2004...</source>
-        <translation>Era l'anno 2004...</translation>
+        <translation>Era l&apos;anno 2004...</translation>
     </message>
     <message>
         <source>...and this is just an introduction example</source>
@@ -238,11 +238,11 @@
     </message>
     <message>
         <source>A short slideshow: four lines of text, one after another.</source>
-        <translation>Una breve presentazione: quattro righe di testo, una dopo l'altra.</translation>
+        <translation>Una breve presentazione: quattro righe di testo, una dopo l&apos;altra.</translation>
     </message>
     <message>
         <source>A line of the introduction.</source>
-        <translation>Una riga dell'introduzione.</translation>
+        <translation>Una riga dell&apos;introduzione.</translation>
     </message>
 </context>
 <context>
@@ -281,12 +281,12 @@ Drovana is a small arcade game: steer a ship over the city at night with the arr
 keys and shoot down the falling bombs with the space bar. Rounds start from the File
 menu.
 
-The game opens its window on the desktop's display (X11 or Wayland). The toolkit's
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
 environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
 QT_SCALE_FACTOR (2 doubles its size).
 
   --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game's state at the end; attached to a bug report, it lets
+                 with the game&apos;s state at the end; attached to a bug report, it lets
                  anyone see exactly what happened
   --replay FILE  watch a recording in the window, at its own pace; the game stays
                  open on its last frame (Ctrl+Q or the close box ends it)
@@ -302,14 +302,14 @@ freccia e abbatti le bombe che cadono con la barra spaziatrice. Le partite si av
 dal menu File.
 
 Il gioco apre la sua finestra sullo schermo del desktop (X11 o Wayland). Le variabili
-d'ambiente del toolkit restano valide, come QT_QPA_PLATFORM (wayland o xcb) e
+d&apos;ambiente del toolkit restano valide, come QT_QPA_PLATFORM (wayland o xcb) e
 QT_SCALE_FACTOR (2 ne raddoppia le dimensioni).
 
   --record FILE  gioca come sempre e scrive in FILE tutto ciò che fai mentre accade,
                  con lo stato del gioco alla fine; allegato a una segnalazione di
                  errore, mostra a chiunque cosa è successo esattamente
   --replay FILE  guarda una registrazione nella finestra, al suo ritmo; il gioco resta
-                 aperto sull'ultimo fotogramma (Ctrl+Q o il pulsante di chiusura lo
+                 aperto sull&apos;ultimo fotogramma (Ctrl+Q o il pulsante di chiusura lo
                  terminano)
   -h, --help     mostra questo testo ed esce
   -v, --version  mostra la versione ed esce
@@ -318,7 +318,7 @@ Il manuale, una volta installato il gioco: man 6 drovana
 </translation>
     </message>
     <message>
-        <source>(see '%1 --help')</source>
+        <source>(see &apos;%1 --help&apos;)</source>
         <translation>(vedi «%1 --help»)</translation>
     </message>
     <message>
@@ -339,7 +339,7 @@ Il manuale, una volta installato il gioco: man 6 drovana
     <message>
         <source>Usage: drovana-script [--language CODE] [SCRIPT]
 
-Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on
+Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
 output; status 0 when it all ran, 2 with one line on standard error at the first line
 that cannot be understood.

@@ -24,3 +24,24 @@ for language in $(grep -E '^[a-zA-Z]' "$here/LINGUAS"); do
         -tr-function-alias translate+=translated,QT_TRANSLATE_NOOP+=DROVANA_TRANSLATABLE \
         $sources -ts "$folder/drovana_$language.ts"
 done
+
+# The desktop entry's and the metainfo's texts, as gettext reads them: the template
+# drovana-desktop.pot, and each language's CODE.po brought up to date with it.
+pot="$folder/drovana-desktop.pot"
+cp packaging/org.drovana.Drovana.metainfo.xml.in "$folder/org.drovana.Drovana.metainfo.xml"
+xgettext --language=Desktop -k -kGenericName -kComment -kKeywords --omit-header \
+    --add-location=file packaging/org.drovana.Drovana.desktop -o "$folder/desktop.pot"
+(cd "$folder" && xgettext --omit-header --add-location=never \
+    org.drovana.Drovana.metainfo.xml -o metainfo.pot)
+msgcat --add-location=never --sort-output "$folder/desktop.pot" "$folder/metainfo.pot" -o "$pot"
+rm "$folder/desktop.pot" "$folder/metainfo.pot" "$folder/org.drovana.Drovana.metainfo.xml"
+for language in $(grep -E '^[a-zA-Z]' "$here/LINGUAS"); do
+    po="$folder/$language.po"
+    if [ -f "$po" ]; then
+        msgmerge --quiet --update --backup=none --no-fuzzy-matching --add-location=never \
+            "$po" "$pot"
+    else
+        msginit --no-translator --locale="$language.UTF-8" --input="$pot" --output-file="$po" \
+            2>/dev/null
+    fi
+done
