@@ -57,8 +57,10 @@ std::unique_ptr<QTranslator> toolkitTranslation(const QString& name) {
     return nullptr;
 }
 
+// English, the game's own language, ends the search; "C" (which the toolkit also lists for a
+// language it does not know) names none, and the search goes on.
 bool isEnglish(const QString& name) {
-    return name == "C" || name == "POSIX" || name == "en" || name.startsWith("en_");
+    return name == "en" || name.startsWith("en_");
 }
 
 } // namespace
@@ -83,7 +85,7 @@ bool chooseLanguage(const std::string& code) {
             return true;
         }
     }
-    return code.empty() || isEnglish(nameOf(QString::fromStdString(code)));
+    return code.empty() || isEnglish(nameOf(QString::fromStdString(code))) || code == "C";
 }
 
 std::string translated(const char* context, const char* text) {
