@@ -26,15 +26,16 @@ package_packages=(
 )
 # The tests and the benchmarks: X servers and a Wayland compositor to run the real program
 # on, the accessibility bus a screen reader reads, a sound server with its recorder for the
-# cues, the desktop's validators and the package's checker, and the faces a Japanese or
-# Chinese desktop draws its texts with, for the translations' fit.
+# cues, the desktop's validators (AppStream's comes with the game's needs), the package's
+# checker, and the faces a Japanese or Chinese desktop draws its texts with, for the
+# translations' fit.
 test_packages=(
     libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev libxtst-dev libsm-dev libice-dev qt6ct
     weston openbox
     at-spi2-core python3-pyatspi dbus-daemon orca
     pulseaudio pulseaudio-utils
-    desktop-file-utils appstream lintian devscripts
+    desktop-file-utils lintian devscripts
     locales-all
     fonts-noto-cjk
 )

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>This project was created for the Mid-year. It was used using a lot of timers and other things. Probably could be easier if collections were used. </source>
-        <translation>Dieses Projekt entstand für das Halbjahr. Es steckt voller Timer und anderer Dinge. Mit Collections wäre es wohl einfacher gewesen.</translation>
+        <translation>Dieses Projekt entstand als Halbjahresarbeit. Es steckt voller Timer und anderer Dinge. Mit Collections wäre es wohl einfacher gewesen.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -336,7 +336,7 @@ Das Handbuch, sobald das Spiel installiert ist: man 6 drovana
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -348,7 +348,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>Aufruf: drovana-script [--language CODE] [SKRIPT]
+        <translation>Aufruf: drovana-script [SKRIPT]
 
 Führt die echten Fenster des Spiels auf einer virtuellen Uhr aus, gesteuert vom Skript in
 SKRIPT oder, ohne SKRIPT oder mit -, von der Standardeingabe. Was das Skript ausgibt, geht

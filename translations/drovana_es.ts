@@ -337,7 +337,7 @@ El manual, una vez instalado el juego: man 6 drovana
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -349,7 +349,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>Uso: drovana-script [--language CÓDIGO] [GUION]
+        <translation>Uso: drovana-script [GUION]
 
 Ejecuta las ventanas reales del juego con un reloj virtual, guiadas por el guion de
 GUION, o por la entrada estándar sin GUION o con -. Lo que el guion imprime va a la

@@ -337,7 +337,7 @@ Le manuel, une fois le jeu installé : man 6 drovana
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -349,7 +349,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>Utilisation : drovana-script [--language CODE] [SCRIPT]
+        <translation>Utilisation : drovana-script [SCRIPT]
 
 Lance les vraies fenêtres du jeu sur une horloge virtuelle, pilotées par le script
 SCRIPT, ou par l&apos;entrée standard sans SCRIPT ou avec -. Ce que le script affiche va sur

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>This project was created for the Mid-year. It was used using a lot of timers and other things. Probably could be easier if collections were used. </source>
-        <translation>הפרויקט הזה נוצר לאמצע השנה. יש בו הרבה טיימרים ועוד דברים. כנראה היה קל יותר עם אוספים.</translation>
+        <translation>הפרויקט הזה נוצר כעבודת אמצע שנה. יש בו הרבה טיימרים ועוד דברים. כנראה היה קל יותר עם אוספים.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -334,7 +334,7 @@ The manual, once the game is installed: man 6 drovana
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -346,7 +346,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>שימוש: drovana-script [--language CODE] [SCRIPT]
+        <translation>שימוש: drovana-script [SCRIPT]
 
 מריץ את החלונות האמיתיים של המשחק על שעון מדומה, בהנחיית התסריט שבקובץ SCRIPT, או
 מהקלט התקני כשאין SCRIPT או עם -. מה שהתסריט מדפיס יוצא לפלט התקני; מצב 0 כשהכול

@@ -337,7 +337,7 @@ Il manuale, una volta installato il gioco: man 6 drovana
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -349,7 +349,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>Uso: drovana-script [--language CODICE] [SCRIPT]
+        <translation>Uso: drovana-script [SCRIPT]
 
 Esegue le vere finestre del gioco su un orologio virtuale, guidate dallo script in
 SCRIPT, o dallo standard input senza SCRIPT o con -. Ciò che lo script stampa va sullo

@@ -335,7 +335,7 @@ QT_QPA_PLATFORM (wayland または xcb) や QT_SCALE_FACTOR (2 で大きさが2�
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -347,7 +347,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>使い方: drovana-script [--language コード] [スクリプト]
+        <translation>使い方: drovana-script [スクリプト]
 
 ゲームの本物のウィンドウを仮想の時計で動かし、スクリプトファイル、またはそれが
 ないか - のときは標準入力のスクリプトで操作します。スクリプトの出力は標準出力へ。

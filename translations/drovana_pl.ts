@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>...and this is just an introduction example</source>
-        <translation>...a to tylko przykładowy wstęp</translation>
+        <translation>...a to tylko mała próbka</translation>
     </message>
     <message>
         <source>of what I can do</source>
@@ -335,7 +335,7 @@ Podręcznik, gdy gra jest zainstalowana: man 6 drovana
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -347,7 +347,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>Użycie: drovana-script [--language KOD] [SKRYPT]
+        <translation>Użycie: drovana-script [SKRYPT]
 
 Uruchamia prawdziwe okna gry na wirtualnym zegarze, sterowane skryptem z pliku SKRYPT
 albo, bez SKRYPTU lub z -, ze standardowego wejścia. To, co skrypt wypisuje, trafia na

@@ -336,7 +336,7 @@ O manual, depois de instalar o jogo: man 6 drovana
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -348,7 +348,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>Uso: drovana-script [--language CÓDIGO] [ROTEIRO]
+        <translation>Uso: drovana-script [ROTEIRO]
 
 Roda as janelas reais do jogo num relógio virtual, guiadas pelo roteiro em ROTEIRO, ou
 pela entrada padrão sem ROTEIRO ou com -. O que o roteiro imprime vai para a saída

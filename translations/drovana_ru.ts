@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>...and this is just an introduction example</source>
-        <translation>...а это лишь пример вступления</translation>
+        <translation>...а это лишь маленькая демонстрация</translation>
     </message>
     <message>
         <source>of what I can do</source>
@@ -335,7 +335,7 @@ Drovana — небольшая аркадная игра: ведите кора�
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -347,7 +347,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>Использование: drovana-script [--language КОД] [СЦЕНАРИЙ]
+        <translation>Использование: drovana-script [СЦЕНАРИЙ]
 
 Запускает настоящие окна игры на виртуальных часах под управлением сценария из файла
 СЦЕНАРИЙ или, без него или с -, со стандартного ввода. Вывод сценария идёт

@@ -333,7 +333,7 @@ QT_QPA_PLATFORM（wayland 或 xcb）和 QT_SCALE_FACTOR（2 使尺寸加倍）�
 <context>
     <name>drovana-script</name>
     <message>
-        <source>Usage: drovana-script [--language CODE] [SCRIPT]
+        <source>Usage: drovana-script [SCRIPT]
 
 Runs the game&apos;s real windows on a virtual clock, driven by the script in SCRIPT, or on
 standard input without SCRIPT or with -. What the script prints goes to standard
@@ -345,7 +345,7 @@ that cannot be understood.
   -h, --help       print this text and exit
   -v, --version    print the version and exit
 </source>
-        <translation>用法：drovana-script [--language 代码] [脚本]
+        <translation>用法：drovana-script [脚本]
 
 在虚拟时钟上运行游戏的真实窗口，由脚本文件驱动；没有给出脚本或给出 - 时，从标准
 输入读取脚本。脚本的输出写到标准输出；全部运行完时状态为 0，遇到第一行无法理解的

@@ -29,7 +29,7 @@ constexpr const char* Context = "drovana-script";
 
 constexpr const char* Usage = DROVANA_TRANSLATABLE(
     "drovana-script",
-    "Usage: drovana-script [--language CODE] [SCRIPT]\n"
+    "Usage: drovana-script [SCRIPT]\n"
     "\n"
     "Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on\n"
     "standard input without SCRIPT or with -. What the script prints goes to standard\n"
