@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/error_report.h"
 #include "ui/look/fonts.h"
+#include "ui/look/palette.h"
 #include "ui/pixels.h"
 #include "ui/surface.h"
 #include "ui/translated.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -69,17 +71,18 @@ class TranslationsFitTest : public QObject {
             }
             game.lblDisplay.setCaption("32767"); // the widest score
             game.lblLose.setVisible(true);
+            keepShot(game.frmMain.widget(), "frmMain");
             checkLabels(game.frmMain);
             checkMenus(game.frmMain);
             game.mnuAbout.choose();
             game.mnuSpeed.choose();
             game.mnuIntro.choose();
             application.processPendingEvents();
-            checkWindow(game.frmAbout()->built()->frmAbout);
-            checkWindow(game.frmSpeed()->built()->frmSpeed);
+            checkWindow(game.frmAbout()->built()->frmAbout, "frmAbout");
+            checkWindow(game.frmSpeed()->built()->frmSpeed, "frmSpeed");
             const auto& intro = *game.frmIntro()->built();
             for (int step = 0; step < intro.lblTalk.count(); ++step) {
-                checkWindow(intro.frmIntro);
+                checkWindow(intro.frmIntro, "frmIntro_line" + QString::number(step));
                 application.virtualClock().advance(800); // the slideshow's next line
             }
             checkReport();
@@ -90,9 +93,22 @@ class TranslationsFitTest : public QObject {
     }
 
   private:
-    QString language_;
+    QString language_; // for the pictures kept
 
-    void checkWindow(const ui::Window& window) {
+    // With DROVANA_FIT_SHOTS=FOLDER, each window and open menu checked is kept there as a
+    // PNG, named by language, scale and what it shows, for a translator to look at.
+    void keepShot(QWidget& widget, const QString& what) {
+        const QString folder = qEnvironmentVariable("DROVANA_FIT_SHOTS");
+        if (!folder.isEmpty()) {
+            const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+            widget.grab().save(QStringLiteral("%1/%2-x%3-%4.png")
+                                   .arg(folder, language_, scale, what)
+                                   .replace(' ', '_'));
+        }
+    }
+
+    void checkWindow(const ui::Window& window, const QString& name) {
+        keepShot(window.widget(), name);
         checkLabels(window);
         for (const QAbstractButton* button :
              window.widget().findChildren<QAbstractButton*>(Qt::FindChildrenRecursively)) {
@@ -106,6 +122,8 @@ class TranslationsFitTest : public QObject {
 
     void checkLabels(const ui::Window& window) {
         ui::detail::Surface& surface = window.widget().surface();
+        const QImage shot = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shot.devicePixelRatio();
         for (const auto& element : surface.elements()) {
             const auto* label = std::get_if<const ui::Label*>(&element);
             if (!label || !(*label)->visible() || (*label)->caption().empty()) {
@@ -120,26 +138,64 @@ class TranslationsFitTest : public QObject {
             const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10 * box.height()),
                                                       drawFlags(layout), text);
             const int width = layout.wordWrap ? needed.width() : metrics.horizontalAdvance(text);
-            // The last line's ink ends at its baseline plus the text's lowest stroke: a
-            // face's line is taller than the boxes laid out for the classic face.
-            const int lowest = std::max(0, metrics.tightBoundingRect(text).bottom());
-            const int height = needed.height() - metrics.height() + metrics.ascent() + lowest;
-            // Known: the CJK faces stand taller than their em (Noto Sans CJK's ascent is
-            // 1.16 em), so in the boxes laid out one line high for the classic face their
-            // strokes reach below the box; the width still has to fit.
-            const bool tallFace = language_ == "ja" || language_ == "zh_CN";
-            if (tallFace && height > box.height()) {
-                qInfo("%s stands %d pixels below its box", qPrintable(where(text, font)),
-                      height - box.height());
-            }
-            QVERIFY2(width <= box.width() && (tallFace || height <= box.height()),
+            // The ink of the text's last line ends at its baseline plus its lowest stroke.
+            // A one-line caption's baseline stands where the label's own face puts it, or
+            // lower where a taller fallback face's strokes would leave the top (the window
+            // lifts such a line so far and no further); the faces' lines are taller than the
+            // boxes laid out for the classic face.
+            const QRect ink = metrics.tightBoundingRect(text);
+            const int lastBaseline = layout.wordWrap
+                                         ? needed.height() - metrics.height() + metrics.ascent()
+                                         : std::max(metrics.ascent(), -ink.top());
+            const int height = lastBaseline + std::max(0, ink.bottom());
+            QVERIFY2(width <= box.width() && height <= box.height(),
                      qPrintable(QStringLiteral("%1 needs %2 x %3 pixels and has %4 x %5")
                                     .arg(where(text, font))
                                     .arg(width)
                                     .arg(height)
                                     .arg(box.width())
                                     .arg(box.height())));
+            // And the window shows it whole: as many pixels of ink in the label's box as
+            // the text alone draws with room all round.
+            const int shown = inkPixels(shot.copy(scaled(box, ratio)), layout);
+            QVERIFY2(shown == inkPixels(drawnAlone(layout, text, box.size(), ratio), layout),
+                     qPrintable(where(text, font) + " is not drawn whole in the window"));
         }
+    }
+
+    // Pixels that are not the label's background (the field's, where it has none).
+    static int inkPixels(const QImage& image, const ui::LabelLayout& layout) {
+        const QRgb text = ui::detail::toQColor(layout.text).rgb();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                ink += qRed(pixel) == qRed(text) && qGreen(pixel) == qGreen(text) &&
+                       qBlue(pixel) == qBlue(text);
+            }
+        }
+        return ink;
+    }
+
+    static QRect scaled(const QRect& box, qreal ratio) {
+        return QRect(qRound(box.x() * ratio), qRound(box.y() * ratio), qRound(box.width() * ratio),
+                     qRound(box.height() * ratio));
+    }
+
+    static QImage drawnAlone(const ui::LabelLayout& layout, const QString& text, QSize box,
+                             qreal ratio) {
+        constexpr int Room = 100;
+        QImage image(
+            scaled(QRect(0, 0, box.width() + 2 * Room, box.height() + 2 * Room), ratio).size(),
+            QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(ui::detail::toQFont(layout.font));
+        painter.setPen(ui::detail::toQColor(layout.text));
+        painter.drawText(QRect(Room, Room, box.width(), box.height() + Room),
+                         drawFlags(layout) | Qt::TextDontClip, text);
+        return image;
     }
 
     // The menu bar keeps one row at the window's width; each menu opens with every item.
@@ -154,6 +210,7 @@ class TranslationsFitTest : public QObject {
                      qPrintable(action->text() + " does not fit the menu bar's row"));
             QMenu* menu = action->menu();
             menu->popup(window.widget().mapToGlobal(QPoint(0, 0)));
+            keepShot(*menu, "menu_" + menu->objectName());
             for (QAction* item : menu->actions()) {
                 const QFontMetrics metrics(menu->font());
                 QVERIFY2(metrics.horizontalAdvance(item->text()) <
@@ -172,6 +229,7 @@ class TranslationsFitTest : public QObject {
         QMessageBox* box = report.box();
         QVERIFY(box);
         box->adjustSize();
+        keepShot(*box, "report");
         for (const QLabel* label : box->findChildren<QLabel*>()) {
             if (!label->text().isEmpty() && label->isVisible()) {
                 QVERIFY2(label->heightForWidth(label->width()) <= label->height() ||
