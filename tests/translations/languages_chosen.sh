@@ -36,6 +36,9 @@ message=$(LANG=ru_RU.UTF-8 "$game" --bogus 2>&1)
 # The script tool: the same state in every language; English pictures whatever the locale.
 script='menu 2 Bombs
 wait 400
+key Left
+key Left
+key Up
 menu Pause
 menu Difficulty
 type frmSpeed.txtSpeed 4
