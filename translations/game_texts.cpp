@@ -38,7 +38,8 @@ QT_TRANSLATE_NOOP("Drovana", "About")
 QT_TRANSLATE_NOOP("Drovana", "You Lose")
 //: Beside the score, in a small box: keep it short.
 QT_TRANSLATE_NOOP("Drovana", "Bombs Destroyed:")
-QT_TRANSLATE_NOOP("Drovana", "The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.")
+QT_TRANSLATE_NOOP("Drovana", "The play field: steer the ship with the arrow keys and fire the "
+                             "laser with the space bar at the bombs.")
 QT_TRANSLATE_NOOP("Drovana", "Ship")
 QT_TRANSLATE_NOOP("Drovana", "Your ship. The arrow keys move it; the space bar fires the laser.")
 QT_TRANSLATE_NOOP("Drovana", "Bomb")
@@ -63,7 +64,8 @@ QT_TRANSLATE_NOOP("Drovana", "The commands of Drovana.")
 //: What the screen reader says a menu item's action does.
 QT_TRANSLATE_NOOP("Drovana", "Chooses the item")
 //: The report when the score is full; 32767 is the largest score.
-QT_TRANSLATE_NOOP("Drovana", "Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.")
+QT_TRANSLATE_NOOP(
+    "Drovana", "Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.")
 
 // ---- the about box ----
 //: The about box's window caption, a left-over default name: translate it as the box's
@@ -71,7 +73,9 @@ QT_TRANSLATE_NOOP("Drovana", "Overflow: the score cannot count past 32767. It st
 QT_TRANSLATE_NOOP("Drovana", "Form1")
 //: The about box's paragraph, a student's note on the game; keep its plain, modest tone.
 //: "Mid-year" is the school's mid-year project.
-QT_TRANSLATE_NOOP("Drovana", "This project was created for the Mid-year. It was used using a lot of timers and other things. Probably could be easier if collections were used. ")
+QT_TRANSLATE_NOOP("Drovana",
+                  "This project was created for the Mid-year. It was used using a lot of timers "
+                  "and other things. Probably could be easier if collections were used. ")
 //: The button that puts the window away (the about box, the difficulty window, the report):
 //: as short as the desktop's own "OK".
 QT_TRANSLATE_NOOP("Drovana", "Ok")
