@@ -65,5 +65,7 @@ case $message in
 *) fail "--language xx: $message" ;;
 esac
 message=$("$tool" --language 2>&1 </dev/null)
-[ $? -eq 2 ] || fail "--language without a CODE is not refused"
+status=$?
+[ $status -eq 2 ] && [ "$message" = "drovana-script: --language needs a CODE (see 'drovana-script --help')" ] ||
+    fail "--language without a CODE: status $status, $message"
 exit $failed
