@@ -50,6 +50,8 @@ shots en | "$tool" >"$work/en.out" || fail "the English run failed"
 shots de | LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$tool" >"$work/locale.out" ||
     fail "the run under a German locale failed"
 shots he | "$tool" --language he >"$work/he.out" || fail "the run in Hebrew failed"
+shots en_GB | "$tool" --language en >"$work/en_GB.out" || fail "--language en is refused"
+cmp -s "$work/en-about.png" "$work/en_GB-about.png" || fail "--language en does not show English"
 cmp -s "$work/en.out" "$work/he.out" || fail "--language he changed the state block"
 cmp -s "$work/en.out" "$work/locale.out" || fail "a German locale changed the state block"
 cmp -s "$work/en-about.png" "$work/de-about.png" || fail "a German locale changed what the tool shows"
