@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/toolkit_start.h"
 
+#include "desktop/language.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -42,10 +44,14 @@ bool platformMissing() {
 
 [[noreturn]] void reportNoDisplay() {
     if (platformMissing()) {
-        std::fprintf(stderr,
-                     "%s: cannot open a display: the toolkit has no platform %s; unset "
-                     "QT_QPA_PLATFORM, or set it to xcb (X11) or wayland\n",
-                     program.c_str(), describeVariable("QT_QPA_PLATFORM").c_str());
+        const std::string why =
+            QString::fromStdString(translated("drovana",
+                                              "cannot open a display: the toolkit has no "
+                                              "platform %1; unset QT_QPA_PLATFORM, or set it "
+                                              "to xcb (X11) or wayland"))
+                .arg(QString::fromStdString(describeVariable("QT_QPA_PLATFORM")))
+                .toStdString();
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -53,10 +59,14 @@ bool platformMissing() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         known += ", " + describeVariable("QT_QPA_PLATFORM");
     }
-    std::fprintf(stderr,
-                 "%s: cannot open a display (%s): run it in a desktop session, or set DISPLAY "
-                 "(X11) or WAYLAND_DISPLAY (Wayland) to a running one\n",
-                 program.c_str(), known.c_str());
+    const std::string why =
+        QString::fromStdString(translated("drovana",
+                                          "cannot open a display (%1): run it in a desktop "
+                                          "session, or set DISPLAY (X11) or WAYLAND_DISPLAY "
+                                          "(Wayland) to a running one"))
+            .arg(QString::fromStdString(known))
+            .toStdString();
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
     std::fflush(stderr);
     // Nothing of the program has started yet, and the half-made toolkit must not be
     // torn down: leave at once.

@@ -332,6 +332,14 @@ Das Handbuch, sobald das Spiel installiert ist: man 6 drovana
         <source>cannot write to standard output</source>
         <translation>kann nicht auf die Standardausgabe schreiben</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>kann keine Anzeige öffnen: Das Toolkit hat keine Plattform %1; QT_QPA_PLATFORM aufheben oder auf xcb (X11) oder wayland setzen</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>kann keine Anzeige öffnen (%1): In einer Desktop-Sitzung starten oder DISPLAY (X11) bzw. WAYLAND_DISPLAY (Wayland) auf eine laufende setzen</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

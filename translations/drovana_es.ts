@@ -333,6 +333,14 @@ El manual, una vez instalado el juego: man 6 drovana
         <source>cannot write to standard output</source>
         <translation>no se puede escribir en la salida estándar</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>no se puede abrir una pantalla: el toolkit no tiene la plataforma %1; quita QT_QPA_PLATFORM o ponle xcb (X11) o wayland</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>no se puede abrir una pantalla (%1): ejecútalo en una sesión de escritorio, o apunta DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) a una en marcha</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

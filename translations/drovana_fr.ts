@@ -333,6 +333,14 @@ Le manuel, une fois le jeu installé : man 6 drovana
         <source>cannot write to standard output</source>
         <translation>impossible d&apos;écrire sur la sortie standard</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>impossible d&apos;ouvrir un affichage : la boîte à outils n&apos;a pas de plateforme %1 ; retirez QT_QPA_PLATFORM, ou mettez-la à xcb (X11) ou wayland</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>impossible d&apos;ouvrir un affichage (%1) : lancez-le dans une session de bureau, ou faites pointer DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) vers un affichage actif</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

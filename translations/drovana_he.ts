@@ -330,6 +330,14 @@ The manual, once the game is installed: man 6 drovana
         <source>cannot write to standard output</source>
         <translation>אי אפשר לכתוב לפלט התקני</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>אי אפשר לפתוח תצוגה: לערכת הכלים אין פלטפורמה %1; בטלו את QT_QPA_PLATFORM, או קבעו אותו ל-xcb ‏(X11) או ל-wayland</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>אי אפשר לפתוח תצוגה (%1): הריצו את המשחק בהפעלה של שולחן עבודה, או כוונו את DISPLAY ‏(X11) או את WAYLAND_DISPLAY ‏(Wayland) לתצוגה פועלת</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

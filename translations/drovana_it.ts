@@ -333,6 +333,14 @@ Il manuale, una volta installato il gioco: man 6 drovana
         <source>cannot write to standard output</source>
         <translation>impossibile scrivere sullo standard output</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>impossibile aprire uno schermo: il toolkit non ha la piattaforma %1; rimuovi QT_QPA_PLATFORM o impostala a xcb (X11) o wayland</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>impossibile aprire uno schermo (%1): avvialo in una sessione desktop, o imposta DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) su uno attivo</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

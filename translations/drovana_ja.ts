@@ -331,6 +331,14 @@ QT_QPA_PLATFORM (wayland または xcb) や QT_SCALE_FACTOR (2 で大きさが2�
         <source>cannot write to standard output</source>
         <translation>標準出力に書き込めません</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>ディスプレイを開けません: ツールキットにプラットフォーム %1 がありません。QT_QPA_PLATFORM を解除するか、xcb (X11) か wayland にしてください</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>ディスプレイを開けません (%1): デスクトップセッションで実行するか、DISPLAY (X11) か WAYLAND_DISPLAY (Wayland) を動作中のものに設定してください</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -331,6 +331,14 @@ Podręcznik, gdy gra jest zainstalowana: man 6 drovana
         <source>cannot write to standard output</source>
         <translation>nie można pisać na standardowe wyjście</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>nie można otworzyć ekranu: biblioteka okien nie ma platformy %1; usuń QT_QPA_PLATFORM albo ustaw ją na xcb (X11) lub wayland</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>nie można otworzyć ekranu (%1): uruchom grę w sesji pulpitu albo ustaw DISPLAY (X11) lub WAYLAND_DISPLAY (Wayland) na działający ekran</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -332,6 +332,14 @@ O manual, depois de instalar o jogo: man 6 drovana
         <source>cannot write to standard output</source>
         <translation>não é possível escrever na saída padrão</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>não é possível abrir uma tela: o toolkit não tem a plataforma %1; remova QT_QPA_PLATFORM ou defina-a como xcb (X11) ou wayland</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>não é possível abrir uma tela (%1): rode-o numa sessão de área de trabalho, ou aponte DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) para uma em execução</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

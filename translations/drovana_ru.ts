@@ -331,6 +331,14 @@ Drovana — небольшая аркадная игра: ведите кора�
         <source>cannot write to standard output</source>
         <translation>не удаётся записать в стандартный вывод</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>не удаётся открыть дисплей: в Qt нет платформы %1; уберите QT_QPA_PLATFORM или задайте xcb (X11) или wayland</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>не удаётся открыть дисплей (%1): запустите игру в сеансе рабочего стола или укажите в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) работающий дисплей</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

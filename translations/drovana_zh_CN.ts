@@ -329,6 +329,14 @@ QT_QPA_PLATFORM（wayland 或 xcb）和 QT_SCALE_FACTOR（2 使尺寸加倍）�
         <source>cannot write to standard output</source>
         <translation>无法写入标准输出</translation>
     </message>
+    <message>
+        <source>cannot open a display: the toolkit has no platform %1; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland</source>
+        <translation>无法打开显示：工具包没有平台 %1；请取消设置 QT_QPA_PLATFORM，或将其设为 xcb (X11) 或 wayland</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
+        <translation>无法打开显示 (%1)：请在桌面会话中运行，或将 DISPLAY (X11) 或 WAYLAND_DISPLAY (Wayland) 设为正在运行的显示</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

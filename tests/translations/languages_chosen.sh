@@ -33,6 +33,13 @@ message=$(LANG=ru_RU.UTF-8 "$game" --bogus 2>&1)
 [ "$message" = "drovana: неизвестный параметр '--bogus' (см. «drovana --help»)" ] ||
     fail "LANG=ru_RU.UTF-8: the refusal reads: $message"
 
+message=$(LANG=de_DE.UTF-8 timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$game" 2>&1)
+case $message in
+*"drovana: kann keine Anzeige öffnen (DISPLAY not set, WAYLAND_DISPLAY not set)"*) ;;
+*) fail "LANG=de_DE.UTF-8, no display: $message" ;;
+esac
+
 # The script tool: the same state in every language; English pictures whatever the locale.
 script='menu 2 Bombs
 wait 400
