@@ -17,6 +17,7 @@
 #include "ui/window_widget.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -87,6 +88,15 @@ class TranslationsFitTest : public QObject {
             }
             checkReport();
             checkDirection(game, language == "he" || language == "ar");
+            if (language == "de") {
+                // Qt's own translation names the keys: Ctrl is "Strg" on a German keyboard.
+                QAction* exit = nullptr;
+                for (QAction* action : game.frmMain.widget().findChildren<QAction*>()) {
+                    exit = action->shortcut().isEmpty() ? exit : action;
+                }
+                QVERIFY(exit);
+                QCOMPARE(exit->shortcut().toString(QKeySequence::NativeText), QString("Strg+Q"));
+            }
         }
         application.processPendingEvents();
         desktop::chooseLanguage("en");
