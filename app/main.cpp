@@ -53,8 +53,12 @@ int playGame(char* programName, const desktop::GameOptions& options, app::GameFi
     }
     desktop::installLanguage();
     game::GameWindow frmMain(application);
-    // The sound cues of a player who cannot see the field, while a screen reader runs.
-    const sound::CuesWhileScreenReaderRuns cues(application, frmMain);
+    if (options.soundCues) {
+        frmMain.SoundCues.choose(*options.soundCues);
+    }
+    // The sound cues of a player who cannot see the field, while a screen reader runs or
+    // while the player has them on.
+    const sound::CuesWhileSwitchedOn cues(application, frmMain);
     // Both end before the application, which they watch.
     const std::unique_ptr<script::Recorder> recorder =
         app::beginRecording(application, frmMain, options, files);
@@ -91,8 +95,10 @@ int main(int argc, char** argv) {
     desktop::chooseLanguage({});
     desktop::GameOptions options;
     app::GameFiles files;
-    if (const auto status = readCommandLineAndFiles(argc, argv, closed, options, files)) {
-        return *status;
+    std::optional<int> status = readCommandLineAndFiles(argc, argv, closed, options, files);
+    if (!status) {
+        status = playGameOrReportWhyNot(argv[0], options, files);
     }
-    return playGameOrReportWhyNot(argv[0], options, files);
+    desktop::endedInOrder(); // nothing left that a display could hold
+    return *status;
 }

@@ -11,7 +11,7 @@ namespace app {
 // What `drovana --help` prints, in the player's language.
 constexpr const char* Usage = DROVANA_TRANSLATABLE(
     "drovana",
-    "Usage: drovana [--record FILE | --replay FILE]\n"
+    "Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]\n"
     "\n"
     "Drovana is a small arcade game: steer a ship over the city at night with the arrow\n"
     "keys and shoot down the falling bombs with the space bar. Rounds start from the File\n"
@@ -26,8 +26,12 @@ constexpr const char* Usage = DROVANA_TRANSLATABLE(
     "                 anyone see exactly what happened\n"
     "  --replay FILE  watch a recording in the window, at its own pace; the game stays\n"
     "                 open on its last frame (Ctrl+Q or the close box ends it)\n"
+    "  --sound-cues=on|off\n"
+    "                 start with the sound cues on or off; without it they play while\n"
+    "                 a screen reader runs (in play, S turns them on or off)\n"
     "  -h, --help     print this text and exit\n"
     "  -v, --version  print the version and exit\n"
+    "  --             end the options; the game takes nothing after them\n"
 
     "\n"
     "The manual, once the game is installed: man 6 drovana\n");

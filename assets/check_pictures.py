@@ -95,7 +95,7 @@ def runs(flags):
 
 
 def check(name, width, height, bg, scale=1):
-    """Checks NAME.png, or NAME@2x.png drawn at twice the size when scale is 2."""
+    """Checks NAME.png, or NAME@2x.png and NAME@4x.png drawn at two and four times the size."""
     file = name if scale == 1 else f"{name}@{scale}x"
     width, height = width * scale, height * scale
     w, h, px = read_rgb_png(HERE / f"{file}.png")
@@ -122,7 +122,7 @@ def check(name, width, height, bg, scale=1):
             return "windows touch the edge; the front needs a black margin"
     elif name != "laser" and len(colours) < 50:
         return f"only {len(colours)} colours: the drawing looks missing or flat"
-    if scale == 2 and name != "laser" and not name.startswith("building") and doubled(px):
+    if scale > 1 and name != "laser" and not name.startswith("building") and doubled(px):
         return "its pixels come in 2x2 blocks: enlarged, not drawn at twice the size"
     return None
 
@@ -140,14 +140,14 @@ def doubled(px):
 def main():
     failures = 0
     for name, (w, h, bg) in PICTURES.items():
-        for scale in (1, 2):
+        for scale in (1, 2, 4):
             try:
                 problem = check(name, w, h, bg, scale)
             except (OSError, ValueError, zlib.error) as err:
                 problem = str(err)
             if problem:
                 failures += 1
-                print(f"BAD  {name}{'' if scale == 1 else '@2x'}.png: {problem}")
+                print(f"BAD  {name}{'' if scale == 1 else f'@{scale}x'}.png: {problem}")
     if failures:
         sys.exit(1)
     print("all pictures look right")

@@ -16,7 +16,7 @@ trap 'rm -rf "$tmp"' EXIT INT TERM
 
 # file width height background
 render_at() {
-    file=$1 w=$2 h=$3 bg=$4 svg=${1%%@2x}
+    file=$1 w=$2 h=$3 bg=$4 svg=${1%%@*}
     "$RSVG" --width="$w" --height="$h" --format=png -o "$tmp/$file.png" "$svg.svg"
     "$CONVERT" "$tmp/$file.png" -background "$bg" -flatten -alpha off \
         -type TrueColor -depth 8 -strip \
@@ -25,11 +25,13 @@ render_at() {
     echo "rendered $file.png (${w}x${h})"
 }
 
-# name width height background: the picture at its own size, and NAME@2x.png drawn from
-# the same source at twice the size for screens of two device pixels per pixel.
+# name width height background: the picture at its own size, and NAME@2x.png and
+# NAME@4x.png drawn from the same source at twice and four times the size, for screens of
+# two device pixels per pixel and for the game's field scaled up to a large window.
 render() {
     render_at "$1" "$2" "$3" "$4"
     render_at "$1@2x" $(($2 * 2)) $(($3 * 2)) "$4"
+    render_at "$1@4x" $(($2 * 4)) $(($3 * 4)) "$4"
 }
 
 # Every picture of the table, as pictures.txt lists it.

@@ -18,6 +18,8 @@ const QCommandLineOption HelpOption({"h", "help"}, "Print the usage and exit.");
 const QCommandLineOption VersionOption({"v", "version"}, "Print the version and exit.");
 const QCommandLineOption RecordOption("record", "Record the game into FILE.", "FILE");
 const QCommandLineOption ReplayOption("replay", "Play the recording FILE.", "FILE");
+const QCommandLineOption SoundCuesOption("sound-cues", "Start with the sound cues on or off.",
+                                         "on|off");
 
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
@@ -31,7 +33,7 @@ QStringList argumentsOf(int argc, char** argv) {
 // null; its value, if given after '=', is not part of the name.
 const QCommandLineOption* optionNamed(const QString& argument) {
     static const QCommandLineOption* const Options[] = {&HelpOption, &VersionOption, &RecordOption,
-                                                        &ReplayOption};
+                                                        &ReplayOption, &SoundCuesOption};
     const QString word = argument.section('=', 0, 0);
     for (const QCommandLineOption* option : Options) {
         for (const QString& name : option->names()) {
@@ -45,18 +47,39 @@ const QCommandLineOption* optionNamed(const QString& argument) {
     return nullptr;
 }
 
-// The first argument as typed that the game does not take: the one to name.
-QString firstRefused(const QStringList& arguments) {
+// Where the options end: at the first "--" that is not an option's FILE (every argument after
+// it is an operand, whatever it looks like), or past the last argument.
+qsizetype endOfOptions(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--") {
+            return i;
+        }
+        const QCommandLineOption* option = optionNamed(arguments[i]);
+        if (option && !option->valueName().isEmpty() && !arguments[i].contains('=')) {
+            ++i; // its FILE
+        }
+    }
+    return arguments.size();
+}
+
+// The first argument as typed that the game does not take, the one to name, and whether it
+// stands among the options; the game takes no operand.
+struct Refused {
+    QString argument;
+    bool amongOptions;
+};
+Refused firstRefused(const QStringList& arguments) {
+    const qsizetype end = endOfOptions(arguments);
+    for (qsizetype i = 1; i < end; ++i) {
         const QCommandLineOption* option = optionNamed(arguments[i]);
         if (!option) {
-            return arguments[i];
+            return {arguments[i], true};
         }
         if (!option->valueName().isEmpty() && !arguments[i].contains('=')) {
             ++i; // its FILE
         }
     }
-    return arguments.value(1);
+    return {arguments.value(end + 1), false};
 }
 
 // The messages in the player's language: the command's name and what it was given stand as
@@ -69,8 +92,9 @@ std::string seeHelp(const ProgramInfo& program) {
         .toStdString();
 }
 
-int refuse(const QString& argument, const ProgramInfo& program) {
-    const bool option = argument.startsWith('-') && argument != "-";
+int refuse(const Refused& refused, const ProgramInfo& program) {
+    const QString& argument = refused.argument;
+    const bool option = refused.amongOptions && argument.startsWith('-') && argument != "-";
     const QByteArray name = argument.toLocal8Bit();
     const std::string what = option ? translated("drovana", "unknown option")
                                     : translated("drovana", "unexpected argument");
@@ -85,20 +109,23 @@ int refuseWith(const char* what, const ProgramInfo& program) {
     return 2;
 }
 
-// An option that takes a FILE given without one: last on the line, with '=' and nothing, or
+// An option that takes a value given without one: last on the line, with '=' and nothing, or
 // with an empty word, which names no file.
 const char* missingFile(const QStringList& arguments) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const qsizetype end = endOfOptions(arguments);
+    for (qsizetype i = 1; i < end; ++i) {
         const QCommandLineOption* option = optionNamed(arguments[i]);
-        if (option == &RecordOption || option == &ReplayOption) {
+        if (option && !option->valueName().isEmpty()) {
             const bool apart = !arguments[i].contains('=');
-            const bool last = apart && i + 1 == arguments.size();
+            const bool last = apart && i + 1 == end;
             const bool empty =
                 apart ? !last && arguments[i + 1].isEmpty() : arguments[i].endsWith('=');
             if (last || empty) {
                 return option == &RecordOption
                            ? QT_TRANSLATE_NOOP("drovana", "--record needs a FILE")
-                           : QT_TRANSLATE_NOOP("drovana", "--replay needs a FILE");
+                       : option == &ReplayOption
+                           ? QT_TRANSLATE_NOOP("drovana", "--replay needs a FILE")
+                           : QT_TRANSLATE_NOOP("drovana", "--sound-cues needs on or off");
             }
         }
     }
@@ -108,7 +135,8 @@ const char* missingFile(const QStringList& arguments) {
 // The FILE given to the option, as the bytes of the command line: a name that is not UTF-8
 // must reach the system as typed, which no text conversion promises. Empty if not given.
 std::string fileOf(const QCommandLineOption& wanted, const QStringList& arguments, char** argv) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const qsizetype end = endOfOptions(arguments);
+    for (qsizetype i = 1; i < end; ++i) {
         const QCommandLineOption* option = optionNamed(arguments[i]);
         if (!option || option->valueName().isEmpty()) {
             continue;
@@ -133,6 +161,21 @@ const char* misusedFiles(const QCommandLineParser& parser) {
     }
     if (parser.isSet(RecordOption) && parser.isSet(ReplayOption)) {
         return QT_TRANSLATE_NOOP("drovana", "--record and --replay cannot be given together");
+    }
+    return nullptr;
+}
+
+// The player's choice of the sound cues, if given; what is wrong with it, or nothing.
+const char* readSoundCues(const QCommandLineParser& parser, GameOptions& options) {
+    const QStringList values = parser.values(SoundCuesOption);
+    if (values.size() > 1) {
+        return QT_TRANSLATE_NOOP("drovana", "--sound-cues is given more than once");
+    }
+    if (values.size() == 1 && values[0] != "on" && values[0] != "off") {
+        return QT_TRANSLATE_NOOP("drovana", "--sound-cues takes on or off");
+    }
+    if (values.size() == 1) {
+        options.soundCues = values[0] == "on";
     }
     return nullptr;
 }
@@ -167,20 +210,23 @@ std::optional<int> readCommandLine(int argc, char** argv, const ProgramInfo& pro
     // than as the letters r, e, v, e, r, s, e.
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({HelpOption, VersionOption, RecordOption, ReplayOption});
+    parser.addOptions({HelpOption, VersionOption, RecordOption, ReplayOption, SoundCuesOption});
     const QStringList arguments = argumentsOf(argc, argv);
     if (const char* missing = missingFile(arguments)) {
         return refuseWith(missing, program);
     }
+    // "--" ends the options; what follows it is an operand, and the game takes none.
     const bool understood = parser.parse(arguments) && parser.positionalArguments().isEmpty();
-    // A lone "--" parses as nothing at all: refused too, as nothing else was asked.
-    if (!understood || parser.optionNames().isEmpty()) {
+    if (!understood) {
         return refuse(firstRefused(arguments), program);
     }
     if (parser.isSet(HelpOption) || parser.isSet(VersionOption)) {
         return printAndEnd(parser, program, outputClosed);
     }
     if (const char* misuse = misusedFiles(parser)) {
+        return refuseWith(misuse, program);
+    }
+    if (const char* misuse = readSoundCues(parser, options)) {
         return refuseWith(misuse, program);
     }
     options.recordPath = fileOf(RecordOption, arguments, argv);

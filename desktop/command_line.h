@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The program's command line: --help, --version, --record FILE and --replay FILE, and none
+// The program's command line: --help, --version, --record FILE, --replay FILE and
+// --sound-cues=on|off, and none
 // of the toolkit's own options (-reverse, -stylesheet, -platform ...); the platform and the
 // scale stay selectable through the toolkit's environment variables.
 #pragma once
@@ -19,6 +20,9 @@ struct ProgramInfo {
 struct GameOptions {
     std::string recordPath; // --record FILE: the game written down as a script
     std::string replayPath; // --replay FILE: a recording played in the window
+    // --sound-cues=on|off: the player's choice of the sound cues from the start; without
+    // it they play while a screen reader runs.
+    std::optional<bool> soundCues;
 };
 
 // Reads the arguments into `options`. Gives the exit status when the program is to end at

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/file_writer.h"
 
+#include "desktop/unfinished_files.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +55,81 @@ bool isDeviceOrPipe(mode_t mode) {
     return S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode);
 }
 
+// Whether `name` is one of ours (nameBeside) left by a process that no longer runs: killed
+// outright before it could remove it. Only this user's files.
+bool leftByDeadWriter(int folder, const std::string& name) {
+    const std::string head = ".drovana-", tail = ".part";
+    if (!name.starts_with(head) || !name.ends_with(tail)) {
+        return false;
+    }
+    const std::string middle = name.substr(head.size(), name.size() - head.size() - tail.size());
+    const auto dash = middle.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() < 10 &&
+               text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string::npos || !digits(std::string_view(middle).substr(0, dash)) ||
+        !digits(std::string_view(middle).substr(dash + 1))) {
+        return false;
+    }
+    const pid_t writer = pid_t(std::stol(middle.substr(0, dash)));
+    struct stat status {};
+    return writer > 0 && writer != getpid() &&
+           fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(status.st_mode) && status.st_uid == geteuid() && kill(writer, 0) != 0 &&
+           errno == ESRCH;
+}
+
+// The named files beside their targets that dead writers left in the folder, removed.
+void removeLeftovers(int folder) {
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0) {
+            close(listing);
+        }
+        return;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        if (leftByDeadWriter(folder, entry->d_name)) {
+            unlinkat(folder, entry->d_name, 0);
+        }
+    }
+    closedir(dir);
+}
+
+// A writer holds a lock on its file for as long as it writes it (a lock of its open file,
+// which the system drops however the writer ends): a game recording into a file keeps every
+// other writer off it.
+const char* const InUse = "it is in use by a game that records it";
+
+bool lockForWriting(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_SETLK, &lock) == 0 || (errno != EAGAIN && errno != EACCES);
+}
+
+// Whether another writer holds the regular file at `name` in `folder`.
+bool inUse(int folder, const std::string& name) {
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = openat(folder, name.c_str(), O_RDONLY | flags);
+    if (fd < 0) {
+        fd = openat(folder, name.c_str(), O_WRONLY | flags); // a file one may write, not read
+    }
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool held = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                      fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    close(fd);
+    return held;
+}
+
 } // namespace
 
 // What a writer writes to, and how.
@@ -65,6 +144,7 @@ struct WriteTarget {
     bool placed = false;
     std::string held;       // InPlace: what was written before `place`
     std::uint64_t size = 0; // what the file holds: where a failed write is undone to
+    int unfinished = -1;    // Replace: the temporary name's note for an end out of order
 
     ~WriteTarget() {
         if (fd >= 0) {
@@ -73,6 +153,7 @@ struct WriteTarget {
         if (!placed && !temporary.empty()) {
             unlinkat(folder, temporary.c_str(), 0);
         }
+        forgetUnfinished(unfinished);
         if (folder >= 0) {
             close(folder);
         }
@@ -81,14 +162,17 @@ struct WriteTarget {
 
 namespace {
 
-// A new file named beside the target, for a file system that has no unnamed files.
+// A new file named beside the target, for a file system that has no unnamed files: noted for
+// removal by an end out of order, and those that dead writers left there removed first.
 int createNamedBeside(WriteTarget& target, mode_t mode) {
+    removeLeftovers(target.folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = nameBeside(attempt);
         target.fd = openat(target.folder, name.c_str(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (target.fd >= 0) {
             target.temporary = name;
+            target.unfinished = noteUnfinished(target.folder, name);
             return 0;
         }
         if (errno != EEXIST) {
@@ -147,6 +231,7 @@ std::unique_ptr<WriteTarget> replacing(const std::string& path, const struct sta
     if ((error = createBeside(*target, old ? 0600 : 0666)) != 0) {
         return nullptr;
     }
+    lockForWriting(target->fd); // a new file: nobody else holds it
     if (old && !takeOver(target->fd, *old)) {
         error = EPERM;
         return nullptr;
@@ -172,6 +257,10 @@ std::unique_ptr<WriteTarget> inPlace(const std::string& path, int flags, const s
         return nullptr;
     }
     target->regular = S_ISREG(now.st_mode);
+    if (target->regular && !lockForWriting(target->fd)) {
+        why = InUse;
+        return nullptr;
+    }
     fcntl(target->fd, F_SETFL, fcntl(target->fd, F_GETFL) & ~O_NONBLOCK);
     return target;
 }
@@ -186,6 +275,10 @@ std::unique_ptr<WriteTarget> overRegular(const std::string& path, const struct s
     }
     if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
         why = reason(errno);
+        return nullptr;
+    }
+    if (inUse(AT_FDCWD, path)) {
+        why = InUse;
         return nullptr;
     }
     int error = 0;
@@ -279,6 +372,23 @@ int renameIn(const WriteTarget& target) {
                : errno;
 }
 
+// The new file takes its name, unless another writer holds the file there now (a game that
+// began to record into it after this writer looked): the writers that take names in a folder
+// take turns where they can, so that two never take one name unseen. A writer that holds the
+// turn is not waited for. 0, the errno, or `held` set.
+int nameIn(const WriteTarget& target, bool& held) {
+    const int turn = openat(target.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (turn >= 0) {
+        flock(turn, LOCK_EX | LOCK_NB);
+    }
+    held = inUse(target.folder, target.name);
+    const int error = held ? 0 : target.temporary.empty() ? linkIn(target) : renameIn(target);
+    if (turn >= 0) {
+        close(turn); // and the turn with it
+    }
+    return error;
+}
+
 } // namespace
 
 int writeAll(int fd, std::string_view bytes) {
@@ -350,14 +460,17 @@ bool FileWriter::place(std::string& why) {
     }
     // What replaces a file is on the disk before the old one goes.
     int error = target.hadOld && fsync(target.fd) != 0 ? errno : 0;
+    bool held = false;
     if (error == 0) {
-        error = target.temporary.empty() ? linkIn(target) : renameIn(target);
+        error = nameIn(target, held);
     }
-    if (error != 0) {
-        why = reason(error);
+    if (held || error != 0) {
+        why = held ? InUse : reason(error);
         return false;
     }
     target.placed = true;
+    forgetUnfinished(target.unfinished);
+    target.unfinished = -1;
     close(target.folder); // nothing more is named in it
     target.folder = -1;
     return true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/termination_signals.h"
 
+#include "desktop/unfinished_files.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -21,13 +23,49 @@ constexpr int Handled[] = {SIGTERM, SIGINT, SIGHUP};
 // The write end of the pipe, for the handler: set before the handlers go in.
 volatile sig_atomic_t signalPipe = -1;
 
+// The program has this long to end in order once a signal has come. Past it, what it waits
+// on does not answer (a display stopped, or one that accepts and never replies, holds it in
+// the toolkit's own wait) and it ends itself.
+constexpr unsigned EndWithinSeconds = 5;
+// While the toolkit starts it may wait on the display with no way out: a signal then ends
+// the program at once. Nothing of the game has started, and nothing is lost.
+volatile sig_atomic_t startingToolkit = 0;
+volatile sig_atomic_t endWatched = 0;
+
+// The end out of order keeps the promises of the end in order that can be kept here: every
+// line of a recording is already written, an earlier file at its name is as it was, and no
+// file of ours is left beside it.
+[[noreturn]] void endAtOnce() {
+    removeUnfinishedFiles();
+    _exit(0);
+}
+
+extern "C" void endOutOfOrder(int) {
+    endAtOnce();
+}
+
 // Only what is safe in a signal handler: one byte into a non-blocking pipe. A full pipe
 // already holds a byte that wakes the event loop, so a failed write loses nothing.
 extern "C" void noteSignal(int) {
     const int saved = errno;
+    if (startingToolkit) {
+        endAtOnce();
+    }
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(signalPipe, &byte, 1);
+    if (!endWatched) {
+        endWatched = 1;
+        alarm(EndWithinSeconds);
+    }
     errno = saved;
+}
+
+// The watch over the end: the alarm it sets ends the program should the end in order not.
+void installEndWatch() {
+    struct sigaction action = {};
+    action.sa_handler = endOutOfOrder;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
 }
 
 // The catching, from catchTerminationSignals() until the program lets the signals go: the
@@ -63,6 +101,7 @@ void unblockHandled() {
     for (int signal : Handled) {
         sigaddset(&handled, signal);
     }
+    sigaddset(&handled, SIGALRM); // the watch over the end
     sigprocmask(SIG_UNBLOCK, &handled, nullptr);
 }
 
@@ -88,6 +127,7 @@ bool catchTerminationSignals() {
         return false;
     }
     signalPipe = catching.pipe[1];
+    installEndWatch();
     installHandlers();
     catching.installed = true;
     unblockHandled();
@@ -104,6 +144,15 @@ bool terminationRequested() {
 
 int terminationDescriptor() {
     return catching.pipe[0];
+}
+
+void endAtOnceWhileToolkitStarts(bool starting) {
+    startingToolkit = starting ? 1 : 0;
+}
+
+void endedInOrder() {
+    alarm(0);
+    endWatched = 1; // a late signal finds the program past the point of needing it
 }
 
 TerminationSignals::TerminationSignals(std::function<void()> end) : end_(std::move(end)) {

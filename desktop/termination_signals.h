@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SIGTERM, SIGINT and SIGHUP end the program in order, as its "Exit" command does: the
 // signal is only noted where it arrives, and the event loop acts on it. They are caught
-// from the program's first steps, so that one arriving while the toolkit starts is
-// kept for the event loop rather than ending the program by the default action.
+// from the program's first steps, so that one arriving before the window ends the program
+// with status 0 rather than by the default action. Where the program cannot act on it, the
+// signal ends the program itself, with status 0 too, keeping what a recording keeps (every
+// line written, an earlier file untouched, no file left beside it): while the toolkit starts
+// at once (it may be waiting on a display that never answers), and at any other moment once
+// the end in order has not come within a few seconds (a display that stopped answering).
 #pragma once
 
 #include <functional>
@@ -26,6 +30,13 @@ bool terminationRequested();
 // acted on, for work before the event loop runs to wait on beside its own (poll); -1 while
 // the signals are not caught.
 int terminationDescriptor();
+
+// While `starting`, a signal ends the program at once: the toolkit start watch sets it.
+void endAtOnceWhileToolkitStarts(bool starting);
+
+// The program's end in order is over (main returns): no signal can hold it any more, and
+// the watch over it stops.
+void endedInOrder();
 
 // Hands the signals to the event loop: the toolkit layer's Application holds one.
 class TerminationSignals {

@@ -2,6 +2,8 @@
 #include "desktop/toolkit_start.h"
 
 #include "desktop/language.h"
+#include "desktop/termination_signals.h"
+#include "desktop/unfinished_files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,6 +55,7 @@ bool platformMissing() {
                 .toStdString();
         std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
         std::fflush(stderr);
+        removeUnfinishedFiles();
         std::_Exit(1);
     }
     std::string known = describeVariable("DISPLAY") + ", " + describeVariable("WAYLAND_DISPLAY");
@@ -69,7 +72,8 @@ bool platformMissing() {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
     std::fflush(stderr);
     // Nothing of the program has started yet, and the half-made toolkit must not be
-    // torn down: leave at once.
+    // torn down: leave at once, with no file of ours left beside a recording's name.
+    removeUnfinishedFiles();
     std::_Exit(1);
 }
 
@@ -88,9 +92,11 @@ ToolkitStartWatch::ToolkitStartWatch(const char* programName) {
         program = path.substr(path.find_last_of('/') + 1);
     }
     previousHandler = qInstallMessageHandler(holdMessage);
+    endAtOnceWhileToolkitStarts(true);
 }
 
 ToolkitStartWatch::~ToolkitStartWatch() {
+    endAtOnceWhileToolkitStarts(false);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());

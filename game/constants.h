@@ -44,6 +44,12 @@ constexpr Twips BombEntryTop = 0;       // the top edge, where a bomb comes into
 constexpr char PauseCaption[] = "Pause";     // while the game runs
 constexpr char UnpauseCaption[] = "Unpause"; // while it is paused
 
+// The player's own keys on the ship, beside the arrows and the space bar: plain letters,
+// which no menu and no screen reader's command takes (Orca's own keys go with Insert or
+// Caps Lock).
+constexpr int SoundCuesKey = 'S';   // turns the sound cues on or off
+constexpr int HowAmIDoingKey = 'H'; // says the score and the state of play
+
 // The generator's one seed.
 constexpr unsigned RandomSeed = 5800;
 

@@ -86,6 +86,7 @@ struct ItemLayout {
     const char* name;
     const char* caption;
     const char* shortcut = "";
+    std::vector<const char*> keys = {}; // the desktop's game keys that choose it too
 };
 struct MenuLayout {
     const char* name;
@@ -102,7 +103,7 @@ std::vector<MenuLayout> Menus() {
           {"mnuOne", "1 Bomb"},
           {"mnuTwo", "2 Bombs"},
           {"mnuThree", "3 Bombs"},
-          {"mnuPause", PauseCaption},
+          {"mnuPause", PauseCaption, "", {"P", "Pause"}},
           {"mnuExit", "Exit", "Ctrl+Q"}}},
         {"mnuOptions", "Options", {{"mnuSpeed", "Difficulty"}, {"mnuNothingyet", "Empty"}}},
         {"mnuHelp", "Help", {{"mnuIntro", "Introduction"}, {"mnuAbout", "About"}}},
@@ -115,7 +116,8 @@ ui::WindowLayout MainWindowLayout() {
     return {.caption = "Drovana",
             .clientWidth = 8010,
             .clientHeight = 6870,
-            .background = ui::Colour::system(ui::SystemColour::ButtonFace)};
+            .background = ui::Colour::system(ui::SystemColour::ButtonFace),
+            .scalesToWindow = true};
 }
 
 ui::Sprite& MainWindowControls::image(std::string_view name) {
@@ -188,8 +190,11 @@ void MainWindowControls::addMenus() {
         ui::Menu& menu = window_.menuBar().addMenu(layout.name, layout.caption);
         menus_.push_back({layout.name, &menu});
         for (const ItemLayout& item : layout.items) {
-            menuItems_.push_back(
-                {item.name, &menu.addItem(item.name, item.caption, item.shortcut)});
+            ui::MenuItem& added = menu.addItem(item.name, item.caption, item.shortcut);
+            for (const char* key : item.keys) {
+                added.addKey(key);
+            }
+            menuItems_.push_back({item.name, &added});
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "core/int16.h"
 #include "core/timer.h"
+#include "game/sound_cues_switch.h"
 #include "side_windows/about_window.h"
 #include "side_windows/difficulty_window.h"
 #include "side_windows/introduction_window.h"
@@ -41,6 +42,7 @@ struct GameView {
     core::Int16 Score;
     core::Int16 BombCount;
     const side_windows::Speed& Speed;
+    const SoundCuesSwitch& SoundCues;
     // The side windows' objects; null before their item was first chosen.
     const side_windows::IntroductionWindow* frmIntro;
     const side_windows::AboutWindow* frmAbout;

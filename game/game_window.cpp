@@ -74,6 +74,7 @@ GameView GameWindow::view() const {
             .Score = Score,
             .BombCount = BombCount,
             .Speed = Speed,
+            .SoundCues = SoundCues,
             .frmIntro = frmIntro(),
             .frmAbout = frmAbout(),
             .frmSpeed = frmSpeed()};
@@ -98,10 +99,13 @@ void GameWindow::ConnectEvents() {
 
 // What a screen reader tells the player of each thing on the field.
 void GameWindow::DescribeForScreenReaders() {
-    frmMain.setAccessibleText({"Drovana", "The play field: steer the ship with the arrow keys and "
-                                          "fire the laser with the space bar at the bombs."});
+    frmMain.setAccessibleText(
+        {"Drovana", "The play field: steer the ship with the arrow keys and fire the laser with "
+                    "the space bar at the bombs. F10, or Alt pressed and released alone, opens "
+                    "the menus."});
     picShip.setAccessibleText(
-        {"Ship", "Your ship. The arrow keys move it; the space bar fires the laser."});
+        {"Ship", "Your ship. The arrow keys move it; the space bar fires the laser. S turns the "
+                 "sound cues on or off; H tells the score and the state of play."});
     for (ui::Sprite* bomb : {&imgBomb1, &imgBomb2, &imgBomb3}) {
         bomb->setAccessibleText({"Bomb", "A falling bomb: shoot it before it meets the ship."});
     }

@@ -6,6 +6,7 @@
 //   collisions.cpp       LossTest, HitTest, their sequences, the score, BlinkExplosion
 //   bomb_rounds.cpp      OneBombTick, TwoBombTick, ThreeBombTick, falls, respawns, launches
 //   menu_commands.cpp    the menu items
+//   players_keys.cpp     the player's own keys: the sound cues' switch, the state of play said
 #pragma once
 
 #include "core/int16.h"
@@ -13,6 +14,7 @@
 #include "core/timer.h"
 #include "game/constants.h"
 #include "game/game_view.h"
+#include "game/sound_cues_switch.h"
 #include "side_windows/about_window.h"
 #include "side_windows/difficulty_window.h"
 #include "side_windows/introduction_window.h"
@@ -22,6 +24,7 @@
 #include "ui/window.h"
 
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -94,6 +97,9 @@ class GameWindow {
     // The program-wide setting typed into the difficulty window.
     side_windows::Speed Speed;
 
+    // Whether the sound cues play; the player's key turns them on or off.
+    SoundCuesSwitch SoundCues;
+
     // The side windows' objects, made the first time their item is chosen; null before.
     side_windows::IntroductionWindow* frmIntro() { return frmIntro_.get(); }
     side_windows::AboutWindow* frmAbout() { return frmAbout_.get(); }
@@ -154,6 +160,11 @@ class GameWindow {
     void mnuIntro_Click();
     void mnuAbout_Click();
     void DrawBomb1Left();
+
+    // players_keys.cpp
+    void ToggleSoundCues();
+    void SayHowThePlayGoes();
+    static std::string RoundWords(int bombs);
 
     ui::Application& application_;
     core::Random random_;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The game's menu commands: start a round of one, two or three bombs, pause and resume,
 // reset the field, end the program, and open the side windows. No command looks at the
-// state of play before it acts.
+// state of play before it acts. The game commands confirm what they did in words a
+// listening screen reader says ("Paused."), as the rounds' start is otherwise heard only
+// through the cues.
 #include "game/game_window.h"
 
 #include <string>
@@ -22,6 +24,7 @@ void GameWindow::mnuOne_Click() {
     imgBomb1.setLeft(Bomb1Left);
     SelectOneBombTick();
     BombCount = 1;
+    frmMain.say(RoundWords(1) + ".");
 }
 
 void GameWindow::mnuTwo_Click() {
@@ -33,6 +36,7 @@ void GameWindow::mnuTwo_Click() {
     Timer4.setEnabled(true);
     SelectTwoBombTick();
     BombCount = 2;
+    frmMain.say(RoundWords(2) + ".");
 }
 
 void GameWindow::mnuThree_Click() {
@@ -45,6 +49,7 @@ void GameWindow::mnuThree_Click() {
     Timer4.setEnabled(true);
     SelectThreeBombTick();
     BombCount = 3;
+    frmMain.say(RoundWords(3) + ".");
 }
 
 // The caption is the pause state; any other caption changes nothing.
@@ -65,6 +70,7 @@ void GameWindow::PausePlay() {
     Timer3.setEnabled(false);
     Timer8.setEnabled(false);
     mnuPause.setCaption(UnpauseCaption);
+    frmMain.say("Paused.");
 }
 
 // Picks up the round last started from the menu; a held laser stays held until the next
@@ -78,6 +84,7 @@ void GameWindow::ResumePlay() {
         Timer3.setEnabled(true);
     }
     mnuPause.setCaption(PauseCaption);
+    frmMain.say("Going on.");
 }
 
 // Clears the field but keeps the score, the laser and the pause state.
@@ -96,6 +103,7 @@ void GameWindow::mnuReset_Click() {
     lblLose.setVisible(false);
     picShip.setTop(ShipStartTop);
     picShip.setLeft(ShipStartLeft);
+    frmMain.say("Reset.");
 }
 
 void GameWindow::mnuExit_Click() {

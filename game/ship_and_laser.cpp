@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The player's side: the arrow keys move the ship a step at a time inside its bounds, and
 // the space bar fires the one laser shot, which then climbs on Timer8 until it leaves the
-// top of the field.
+// top of the field. The player's own two keys are told in players_keys.cpp.
 #include "core/key_codes.h"
 #include "game/game_window.h"
 
@@ -24,6 +24,12 @@ void GameWindow::ShipKeyDown(const core::KeyEvent& key) {
         break;
     case core::KeyDown:
         MoveShipDown();
+        break;
+    case SoundCuesKey:
+        ToggleSoundCues();
+        break;
+    case HowAmIDoingKey:
+        SayHowThePlayGoes();
         break;
     default:
         break;

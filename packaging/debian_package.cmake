@@ -26,11 +26,15 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The face with the metrics the windows' boxes were laid out for; dpkg-shlibdeps adds the
-# libraries to it.
+# The dependencies are computed by dpkg-shlibdeps once the files are staged
+# (debian_staging.cmake.in): the program's libraries are depended on, the sound plugin's
+# (PulseAudio's client library) only recommended.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+# The face with the metrics the windows' boxes were laid out for; the program's libraries are
+# added to it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
-# Qt's Wayland platform: without it the game runs on Wayland desktops through XWayland.
+# Qt's Wayland platform: without it the game runs on Wayland desktops through XWayland. The
+# sound plugin's libraries are added to it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 # The program moves to /usr/games, and Debian's own documents, the copyright file and the

@@ -51,7 +51,7 @@ void dieWithParent(pid_t parent) {
         game::GameWindow game(application);
         application.processPendingEvents();
         std::ofstream nowhere("/dev/null");
-        Runner runner(application, game, nowhere);
+        Runner runner(application, game, nowhere, Runner::Tape::None);
         ScriptSource source(text);
         status = runner.run(source, refusal, core::programMessage(shownInMessage(name)));
     }

@@ -111,6 +111,14 @@ bool Recorder::closeBoxPressed(const ui::Window& window, std::int64_t stampMs) {
     return true;
 }
 
+bool Recorder::fullScreenChanged(const ui::Window& window, bool fullScreen, std::int64_t stampMs) {
+    const bool kept = &window == &game_.frmMain;
+    heard(stampMs, kept
+                       ? std::optional(std::string(fullScreen ? "fullscreen on" : "fullscreen off"))
+                       : std::nullopt);
+    return true;
+}
+
 void Recorder::textEdited(const ui::TextBox& box, std::int64_t stampMs) {
     const std::optional<std::string_view> name = controlName(game_, box);
     const std::string text = box.text();

@@ -3,9 +3,10 @@
 // that the script tool replays to the same state. Between two inputs a `wait` for the game
 // time that passed; each key that reaches the ship as `key`, each menu choice as `menu`,
 // each button pressed as `click`, each close box as `close`, each edit of a text box as
-// `text` with the box's whole new text, quoted where the line needs it. When the game
-// ends, a last `wait` to that moment, a `dump`, the state block the game has then as
-// comment lines, and the command that ended it.
+// `text` with the box's whole new text, quoted where the line needs it, and the game window
+// made fullscreen or brought back by F11 or Escape as `fullscreen on` or `fullscreen off`. When the
+// game ends, a last `wait` to that moment, a `dump`, the state block the game has then as comment
+// lines, and the command that ended it.
 #pragma once
 
 #include "script/recording_file.h"
@@ -49,6 +50,8 @@ class Recorder final : public ui::InputWatcher {
     bool menuChosen(const ui::MenuItem& item, bool byShortcut, std::int64_t stampMs) override;
     bool buttonPressed(const ui::PushButton& button, std::int64_t stampMs) override;
     bool closeBoxPressed(const ui::Window& window, std::int64_t stampMs) override;
+    bool fullScreenChanged(const ui::Window& window, bool fullScreen,
+                           std::int64_t stampMs) override;
     void textEdited(const ui::TextBox& box, std::int64_t stampMs) override;
     void inputHandled() override;
     void programEnding() override;

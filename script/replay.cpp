@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <optional>
 #include <stdexcept>
 #include <unistd.h>
@@ -142,7 +143,7 @@ std::optional<Refusal> readRecording(ScriptSource& source, Reading& reading) {
 
 } // namespace
 
-Replay::Replay(std::string path, std::string text, std::uint64_t endingLine)
+Replay::Replay(std::string path, KeptText text, std::uint64_t endingLine)
     : path_(std::move(path)), text_(std::move(text)), endingLine_(endingLine) {}
 
 Replay::~Replay() {
@@ -179,17 +180,18 @@ void Replay::start(ui::Application& application, game::GameWindow& game, std::os
     application_ = &application;
     game_ = &game;
     errors_ = &errors;
-    runner_ = std::make_unique<Runner>(application, game, out);
+    runner_ = std::make_unique<Runner>(application, game, out, Runner::Tape::None);
     application.keepPlayerInputOut();
     application.watchInputs(this);
     playNext();
 }
 
 // Reads on to the next command to carry out, the waits before it moving the time it is due
-// at; false at the recording's end or its ending.
+// at; false at the recording's end or its ending. What was read will not be again.
 bool Replay::readNextStep() {
     std::string line;
     while (lines_.nextLine(line)) {
+        text_.releaseBefore(lines_.position());
         if (lines_.lineNumber() == endingLine_) {
             return false;
         }
@@ -259,17 +261,28 @@ void Replay::stop(std::uint64_t line, const std::string& what) {
     finish();
 }
 
-// The last frame stays: nothing moves any more.
+// The last frame stays: nothing moves any more, and nothing more is read.
 void Replay::finish() {
     application_->scheduler().stop();
+    releaseText();
+}
+
+// The text, as large as the recording, goes back to the system: the window may stay open on
+// its last frame for hours. Freed memory that the allocator would keep is handed back too.
+void Replay::releaseText() {
+    lines_ = ScriptSource(std::string_view());
+    text_.clear();
+    malloc_trim(0);
 }
 
 bool Replay::keyDown(const ui::PictureBox&, const core::KeyEvent&, std::int64_t) {
     return playing_;
 }
 
-bool Replay::menuChosen(const ui::MenuItem&, bool byShortcut, std::int64_t) {
-    return playing_ || byShortcut;
+// Of the keys that choose an item, only Ctrl+Q, which ends the game, is the watcher's own;
+// P and Pause would pause the recording's game.
+bool Replay::menuChosen(const ui::MenuItem& item, bool byShortcut, std::int64_t) {
+    return playing_ || (byShortcut && &item == &game_->mnuExit);
 }
 
 bool Replay::buttonPressed(const ui::PushButton&, std::int64_t) {

@@ -7,9 +7,10 @@
 // stays open.
 //
 // The file is read once, whole, into memory (a FIFO is read as it comes), checked there,
-// and played from there: the replay holds its text and nothing more per line. Inputs due at
-// one moment are played in runs of a few milliseconds, between which the event loop handles
-// what waits (a termination signal, a repaint) before any later tick.
+// and played from there: the replay holds its text and nothing more per line, gives the
+// part it has played back to the system as it goes, and the rest once it has ended. Inputs
+// due at one moment are played in runs of a few milliseconds, between which the event loop
+// handles what waits (a termination signal, a repaint) before any later tick.
 #pragma once
 
 #include "script/script.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace game {
 class GameWindow;
@@ -49,8 +51,9 @@ class Replay final : public ui::InputWatcher {
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
-    // The recording's text, as read, and the name it was read by.
-    const std::string& text() const { return text_; }
+    // The recording's text, as read, until the replay has ended (empty then), and the name
+    // it was read by.
+    std::string_view text() const { return text_.view(); }
     const std::string& path() const { return path_; }
 
     // Plays it in the game, from game time 0; `dump` prints the state block to `out`, and
@@ -59,12 +62,13 @@ class Replay final : public ui::InputWatcher {
                std::ostream& errors);
 
   private:
-    Replay(std::string path, std::string text, std::uint64_t endingLine);
+    Replay(std::string path, KeptText text, std::uint64_t endingLine);
     bool readNextStep();
     void playNext();
     void playDueSteps();
     void stop(std::uint64_t line, const std::string& what);
     void finish();
+    void releaseText();
 
     bool keyDown(const ui::PictureBox&, const core::KeyEvent&, std::int64_t) override;
     bool menuChosen(const ui::MenuItem& item, bool byShortcut, std::int64_t) override;
@@ -75,10 +79,10 @@ class Replay final : public ui::InputWatcher {
     void programEnding() override {}
 
     const std::string path_;
-    const std::string text_;
-    const std::uint64_t endingLine_; // the command that ended the game, left out; 0: none
-    ScriptSource lines_{text_};      // where the playing has read to
-    Command step_;                   // the next command to carry out, due at stepMs_
+    KeptText text_;
+    const std::uint64_t endingLine_;   // the command that ended the game, left out; 0: none
+    ScriptSource lines_{text_.view()}; // where the playing has read to
+    Command step_;                     // the next command to carry out, due at stepMs_
     std::int64_t stepMs_ = 0;
     std::uint64_t stepLine_ = 0;
     bool playing_ = false; // a step is being carried out

@@ -143,6 +143,15 @@ Command closeCommand(std::string_view argument) {
     return commandOf(name);
 }
 
+// "on" or "off", kept as the command's text.
+Command fullScreenCommand(std::string_view argument) {
+    const std::string_view word = onlyWord(argument, "fullscreen", "on or off");
+    if (word != "on" && word != "off") {
+        throw ScriptError("fullscreen takes on or off, not " + quotedForMessage(word));
+    }
+    return commandOf({}, word);
+}
+
 Command dumpCommand(std::string_view argument) {
     const std::string_view rest = trimSpacesTabsReturns(argument);
     if (!rest.empty()) {
@@ -188,11 +197,17 @@ struct CommandDefinition {
 
 const CommandDefinition* Runner::definitionOf(std::string_view word) {
     static constexpr CommandDefinition Commands[] = {
-        {"key", keyCommand, &Runner::key},       {"menu", menuCommand, &Runner::menu},
-        {"wait", waitCommand, &Runner::wait},    {"click", clickCommand, &Runner::click},
-        {"type", textBoxCommand, &Runner::type}, {"text", textCommand, &Runner::text},
-        {"close", closeCommand, &Runner::close}, {"dump", dumpCommand, &Runner::dump},
-        {"shot", shotCommand, &Runner::shot},    {"sound", soundCommand, &Runner::sound},
+        {"key", keyCommand, &Runner::key},
+        {"menu", menuCommand, &Runner::menu},
+        {"wait", waitCommand, &Runner::wait},
+        {"click", clickCommand, &Runner::click},
+        {"type", textBoxCommand, &Runner::type},
+        {"text", textCommand, &Runner::text},
+        {"close", closeCommand, &Runner::close},
+        {"dump", dumpCommand, &Runner::dump},
+        {"shot", shotCommand, &Runner::shot},
+        {"sound", soundCommand, &Runner::sound},
+        {"fullscreen", fullScreenCommand, &Runner::fullScreen},
     };
     for (const CommandDefinition& definition : Commands) {
         if (definition.word == word) {
@@ -219,9 +234,9 @@ std::string textLine(std::string_view control, std::string_view text) {
     return line + " " + (keptAsItStands ? std::string(text) : textInDumpQuotes(std::string(text)));
 }
 
-Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out)
+Runner::Runner(ui::Application& application, game::GameWindow& game, std::ostream& out, Tape tape)
     : application_(application), game_(game), out_(out),
-      tape_(std::make_unique<sound::SoundTape>(application, game)) {}
+      tape_(tape == Tape::Kept ? std::make_unique<sound::SoundTape>(application, game) : nullptr) {}
 
 Runner::~Runner() = default;
 
@@ -330,6 +345,12 @@ void Runner::close(const Command& command) {
     window.pressCloseBox(game_);
 }
 
+// The game window fills the screen or leaves it, as F11 and Escape make it; the game does
+// not change for it. Headless, the screen is the offscreen platform's own.
+void Runner::fullScreen(const Command& command) {
+    game_.frmMain.changeFullScreen(command.text == "on");
+}
+
 // Flushed, so that a program that goes on (a replay in the window) shows it at once.
 void Runner::dump(const Command&) {
     dumpState(out_, game_.view(), application_.scheduler().nowMs());
@@ -353,6 +374,9 @@ void Runner::shot(const Command& command) {
 
 // The cues since the previous `sound`, whole or not at all, as `shot` writes its picture.
 void Runner::sound(const Command& command) {
+    if (!tape_) {
+        throw ScriptError("a recording takes no sound");
+    }
     std::string wav;
     try {
         wav = tape_->takeUntil(application_.scheduler().nowMs());

@@ -40,7 +40,8 @@ struct CommandDefinition;
 struct Command {
     const CommandDefinition* definition = nullptr; // none: an empty line or a comment
     std::string name;    // the window or WINDOW.CONTROL; the caption of `menu`
-    std::string text;    // the text of `type` and `text`; the path of `shot` and `sound`
+    std::string text;    // the text of `type` and `text`; the path of `shot` and `sound`;
+                         // "on" or "off" for `fullscreen`
     core::KeyEvent key;  // `key`
     std::int64_t ms = 0; // `wait`
 
@@ -61,7 +62,12 @@ std::string textLine(std::string_view control, std::string_view text);
 
 class Runner {
   public:
-    Runner(ui::Application& application, game::GameWindow& game, std::ostream& out);
+    // Whether the runner keeps a tape of the cues for `sound`. A recording takes no
+    // `sound`, and the tape of a long one would hold every cue it ever played.
+    enum class Tape { Kept, None };
+
+    Runner(ui::Application& application, game::GameWindow& game, std::ostream& out,
+           Tape tape = Tape::Kept);
     ~Runner();
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
@@ -89,6 +95,7 @@ class Runner {
     void type(const Command& command);
     void text(const Command& command);
     void close(const Command& command);
+    void fullScreen(const Command& command);
     void dump(const Command&);
     void shot(const Command& command);
     void sound(const Command& command);
@@ -96,7 +103,8 @@ class Runner {
     ui::Application& application_;
     game::GameWindow& game_;
     std::ostream& out_;
-    // The cues the game played, from the moment the runner was made: what `sound` writes.
+    // The cues the game played, from the moment the runner was made: what `sound` writes;
+    // null with Tape::None.
     std::unique_ptr<sound::SoundTape> tape_;
 };
 

@@ -53,7 +53,7 @@ void ScriptSource::keepText(std::size_t maxBytes) {
     struct stat status {};
     if (!inMemory_ && fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) &&
         std::size_t(status.st_size) <= maxBytes) {
-        buffer_.reserve(std::size_t(status.st_size)); // grown once, not doubled
+        kept_.reserve(std::size_t(status.st_size)); // taken once, not grown
     }
 }
 
@@ -79,7 +79,7 @@ bool ScriptSource::fill() {
     if (inMemory_) {
         return false;
     }
-    const std::size_t pending = buffer_.size() - start_;
+    const std::size_t pending = data().size() - start_;
     if (pending > MaxLineBytes) {
         refuseLongLine();
     }
@@ -89,10 +89,14 @@ bool ScriptSource::fill() {
         awaitData();
         const ssize_t got = read(fd_, chunk.data(), wanted);
         if (got > 0) {
-            if (keeping_ && buffer_.size() + std::size_t(got) > maxKeptBytes_) {
+            if (!keeping_) {
+                buffer_.append(chunk.data(), std::size_t(got));
+                return true;
+            }
+            if (kept_.size() + std::size_t(got) > maxKeptBytes_) {
                 throw ScriptTooLarge("larger than " + std::to_string(maxKeptBytes_) + " bytes");
             }
-            buffer_.append(chunk.data(), std::size_t(got));
+            kept_.append(chunk.data(), std::size_t(got));
             return true;
         }
         if (got == 0) {

@@ -5,6 +5,8 @@
 // and lines are counted without limit.
 #pragma once
 
+#include "script/kept_text.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -68,10 +70,16 @@ class ScriptSource {
     std::uint64_t lineNumber() const { return lineNumber_; }
 
     // Everything read since keepText(), once the script has ended.
-    std::string takeText() { return std::move(buffer_); }
+    KeptText takeText() { return std::move(kept_); }
+
+    // How far the lines given have reached into a text in memory or kept: the bytes before
+    // the next line.
+    std::size_t position() const { return start_; }
 
   private:
-    std::string_view data() const { return inMemory_ ? text_ : std::string_view(buffer_); }
+    std::string_view data() const {
+        return inMemory_ ? text_ : keeping_ ? kept_.view() : std::string_view(buffer_);
+    }
     bool fill();
     void awaitData();
     std::size_t findNewline();
@@ -83,7 +91,8 @@ class ScriptSource {
     bool keeping_ = false;
     std::size_t maxKeptBytes_ = 0;
     int stopFd_ = -1;
-    std::string buffer_;
+    std::string buffer_; // what was read and not yet given, unless the text is kept
+    KeptText kept_;      // every byte read, when it is kept
     std::size_t start_ = 0;
     bool ended_ = false;
     std::uint64_t lineNumber_ = 0;

@@ -69,11 +69,14 @@ IntroductionForm::IntroductionForm(core::Scheduler& scheduler, std::function<voi
     Timer1.setEnabled(true);
 }
 
-// What a screen reader tells of the slideshow.
+// What a screen reader tells of the slideshow. A window of its own, not a dialog: it asks
+// nothing, and a reader tells a dialog's shown lines as it opens and again before each
+// notification the dialog holds (Orca 43 does both), where each line is to be said once,
+// as its notification.
 void IntroductionForm::Describe() {
     frmIntro.setAccessibleText(
         {"Introduction", "A short slideshow: four lines of text, one after another."},
-        ui::WindowRole::Dialog);
+        ui::WindowRole::Frame);
     for (int i = 0; i < lblTalk.count(); ++i) {
         lblTalk(i).setAccessibleText(
             {.name = "", .description = "A line of the introduction.", .announced = true});

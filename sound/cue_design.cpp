@@ -158,6 +158,13 @@ Press pressOf(int keyCode) {
 
 Cues cuesBetween(const PlayState& before, const PlayState& after, Press press) {
     Cues out;
+    if (!after.cuesOn) {
+        if (before.cuesOn) {
+            out.silenced = {Source::Bomb1, Source::Bomb2, Source::Bomb3,    Source::Ship,
+                            Source::Laser, Source::Score, Source::Explosion};
+        }
+        return out;
+    }
     if (after.paused && !before.paused) {
         out.silenced = {Source::Bomb1, Source::Bomb2, Source::Bomb3, Source::Laser};
     }

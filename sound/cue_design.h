@@ -19,6 +19,8 @@
 //   The explosion    a faint crackle each time it shows while it blinks in view.
 //   Pause, Reset     what they stop falls silent at once: the bombs and the laser on Pause,
 //                    the bombs and the explosion on Reset (the laser flies on there).
+//   The switch       turned off by the player, everything falls silent at once and nothing
+//                    plays until it is turned on again.
 #pragma once
 
 #include "sound/cue.h"

@@ -25,6 +25,7 @@ PlayState stateOf(const game::GameView& view) {
     state.blinking = view.Timer6.enabled();
     state.score = view.Score;
     state.paused = view.mnuPause.caption() == game::UnpauseCaption;
+    state.cuesOn = view.SoundCues.on();
     return state;
 }
 

@@ -32,6 +32,7 @@ struct PlayState {
     bool blinking = false; // Timer6
     core::Int16 score = 0;
     bool paused = false; // mnuPause reads "Unpause"
+    bool cuesOn = true;  // the sound cues' switch
 };
 
 PlayState stateOf(const game::GameView& view);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The cues through the speakers while a screen reader runs, and only then: the speaker (and
-// with it the audio library) is made when the desktop says a reader started, and goes when
-// it says the reader stopped. The game keeps no setting of its own for it.
+// The cues through the speakers while the game's sound cues' switch is on, and only then:
+// the speaker (and with it the audio library) is made when the switch turns on and goes
+// when it turns off. Until the player chooses (the key, the command line), the switch
+// follows the screen reader: this watch tells it whether one runs.
 #pragma once
 
 #include "sound/speaker.h"
@@ -12,15 +13,21 @@
 
 namespace sound {
 
-class CuesWhileScreenReaderRuns {
+class CuesWhileSwitchedOn {
   public:
-    CuesWhileScreenReaderRuns(ui::Application& application, const game::GameWindow& game);
+    // The game's switch is this one's to follow until it is destroyed.
+    CuesWhileSwitchedOn(ui::Application& application, game::GameWindow& game);
+    ~CuesWhileSwitchedOn();
+    CuesWhileSwitchedOn(const CuesWhileSwitchedOn&) = delete;
+    CuesWhileSwitchedOn& operator=(const CuesWhileSwitchedOn&) = delete;
 
   private:
+    void play(bool on);
+
     ui::Application& application_;
-    const game::GameWindow& game_;
+    game::GameWindow& game_;
     std::unique_ptr<Speaker> speaker_;
-    ui::ScreenReaderWatch watch_; // last: it may make the speaker at once
+    std::unique_ptr<ui::ScreenReaderWatch> watch_; // last: it may turn the switch at once
 };
 
 } // namespace sound

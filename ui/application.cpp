@@ -6,6 +6,7 @@
 #include "desktop/session_manager.h"
 #include "desktop/termination_signals.h"
 #include "desktop/toolkit_start.h"
+#include "ui/accessibility_bus.h"
 #include "ui/error_report.h"
 #include "ui/input.h"
 #include "ui/look/fonts.h"
@@ -105,6 +106,7 @@ void Application::addStartHook(void (*hook)()) {
 void Application::startToolkit(char* programName) {
     {
         const desktop::ToolkitStartWatch watch(programName);
+        detail::joinAccessibilityBusWheneverItRuns();
         toolkit_ = std::make_unique<Toolkit>(programName);
     }
     describeProgram();

@@ -10,13 +10,16 @@
 #include "ui/pixels.h"
 #include "ui/qt_keys.h"
 #include "ui/surface.h"
+#include "ui/text_box_menu.h"
 #include "ui/translated.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -75,6 +78,36 @@ class TextBoxWidget : public QLineEdit {
         setMaxLength(TextBox::MaxLength);
         // Its sunken frame as the standard scheme draws it, on every desktop.
         drawInStandardScheme(*this);
+    }
+
+  protected:
+    // The game's own edit menu instead of the desktop's (ui/text_box_menu.h).
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        // One menu at a time: the X server sends the Menu key as a request for the menu as
+        // well as a key, and a request while the menu is open opens no other.
+        for (const QWidget* open : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (open->isVisible()) {
+                return;
+            }
+        }
+        const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                              ? event->globalPos()
+                              : mapToGlobal(cursorRect().bottomLeft());
+        openTextBoxMenu(*this, at);
+    }
+
+    // The Menu key and Shift+F10 open the menu at the caret, on every desktop.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+        const bool shiftF10 =
+            event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+        if (!menuKey && !shiftF10) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        const QPoint caret = cursorRect().bottomLeft();
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
+        contextMenuEvent(&opening);
     }
 };
 
@@ -157,7 +190,7 @@ PictureBox::PictureBox(Picture picture, Box box, detail::Surface& surface)
 }
 
 void PictureBox::moved(const Box&) {
-    widget_->move(detail::toPixels(left()), detail::toPixels(top()));
+    widget_->place();
 }
 
 void PictureBox::shown() {

@@ -5,7 +5,10 @@
 #include "ui/application.h"
 
 #include <QEvent>
+#include <QMessageBox>
+#include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace ui::detail {
@@ -45,13 +48,29 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
     if (watcher && application->inputWatcher() == watcher) {
         watcher->inputHandled();
     }
+    // A listener the handler ended (the player's key that turns the sound cues off ends
+    // the speaker's) is not told; one it began heard nothing of the input before.
+    const std::vector<InputWatcher*>& stillListening = application->inputListeners();
     for (InputWatcher* listener : listeners) {
-        listener->inputHandled();
+        if (std::ranges::find(stillListening, listener) != stillListening.end()) {
+            listener->inputHandled();
+        }
     }
 }
 
-bool PlayerInputFilter::eventFilter(QObject*, QEvent* event) {
-    if (!event->spontaneous()) {
+namespace {
+
+// The program's report of an error (ui/error_report.h) is not one of the game's windows:
+// closing it changes nothing in the game, so the player's Ok, Enter and Escape reach it.
+bool inReport(QObject* receiver) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget && qobject_cast<QMessageBox*>(widget->window());
+}
+
+} // namespace
+
+bool PlayerInputFilter::eventFilter(QObject* receiver, QEvent* event) {
+    if (!event->spontaneous() || inReport(receiver)) {
         return false;
     }
     switch (event->type()) {

@@ -34,7 +34,8 @@ void handlePlayerInput(const TellWatcher& tell, const std::function<void()>& han
 
 // What the window system delivers of the player's hands while a recording is watched.
 // Events sent by the program itself (the recording's keys) are not spontaneous and pass;
-// so do close boxes, and the shortcut events the toolkit makes before a key is delivered.
+// so do close boxes, the shortcut events the toolkit makes before a key is delivered, and
+// whatever goes to the report of an error, which the player closes by its Ok.
 class PlayerInputFilter : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override;

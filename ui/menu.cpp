@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace ui {
 
@@ -75,6 +76,15 @@ MenuItem::MenuItem(std::string name, std::string caption, const std::string& sho
 void MenuItem::setCaption(const std::string& caption) {
     caption_ = caption;
     action_->setText(detail::translated(caption));
+}
+
+// The shortcut belongs to the menu bar, so it acts in the bar's window, as the item's own
+// shortcut does; an open list has the keyboard and takes the key itself.
+void MenuItem::addKey(const std::string& key) {
+    auto* bar = static_cast<QWidget*>(action_->parent()->parent());
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(key)), bar);
+    shortcut->setAutoRepeat(false); // a key held down chooses the item once
+    QObject::connect(shortcut, &QShortcut::activated, action_, [this] { choose(true); });
 }
 
 void MenuItem::choose(bool byShortcut) const {

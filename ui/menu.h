@@ -25,6 +25,9 @@ class MenuItem {
     void onChosen(std::function<void()> handler) { chosen_ = std::move(handler); }
     // Chooses the item as a click does; byShortcut as its keyboard shortcut does.
     void choose(bool byShortcut = false) const;
+    // One more key, as "P" or "Pause", that chooses the item as its shortcut does while the
+    // window is the active window and no menu is open; not shown beside the caption.
+    void addKey(const std::string& key);
 
     // The item's action, last in `menu`; shortcut as Menu::addItem takes it.
     MenuItem(std::string name, std::string caption, const std::string& shortcut,

@@ -5,6 +5,7 @@
 #include "ui/look/picture_cache.h"
 #include "ui/pixels.h"
 #include "ui/qt_keys.h"
+#include "ui/surface.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,9 +16,27 @@ PictureBoxWidget::PictureBoxWidget(QWidget* surface, const PictureBox& model)
     : QWidget(surface), model_(model) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const PictureSize size = pictureSize(model.picture());
-    setFixedSize(size.width, size.height);
-    move(toPixels(model.left()), toPixels(model.top()));
+    place();
+}
+
+QRect PictureBoxWidget::designedPlace() const {
+    const PictureSize size = pictureSize(model_.picture());
+    return QRect(toPixels(model_.left()), toPixels(model_.top()), size.width, size.height);
+}
+
+void PictureBoxWidget::place() {
+    setGeometry(static_cast<const Surface&>(*parentWidget()).shown(designedPlace()));
+}
+
+// At its own size the picture as it is; scaled, made for the size it is shown at.
+void PictureBoxWidget::drawAt(QPainter& painter, const QRect& place) const {
+    const qreal ratio = devicePixelRatioF();
+    if (place.size() == designedPlace().size()) {
+        painter.drawPixmap(place.topLeft(), pictureCache().pixmap(model_.picture(), ratio));
+    } else {
+        painter.drawPixmap(place.topLeft(),
+                           pictureCache().scaled(model_.picture(), place.size(), ratio));
+    }
 }
 
 bool PictureBoxWidget::event(QEvent* event) {
@@ -36,7 +55,7 @@ bool PictureBoxWidget::event(QEvent* event) {
 
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pictureCache().pixmap(model_.picture(), devicePixelRatioF()));
+    drawAt(painter, rect());
 }
 
 } // namespace ui::detail

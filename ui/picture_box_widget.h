@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace ui {
 class PictureBox;
 }
@@ -15,6 +17,13 @@ class PictureBoxWidget : public QWidget {
   public:
     // At the picture box's place and picture's size.
     PictureBoxWidget(QWidget* surface, const PictureBox& model);
+
+    // Where the picture box stands in the designed client area, in pixels.
+    QRect designedPlace() const;
+    // Put where its surface shows that place, at the surface's scale.
+    void place();
+    // Draws its picture to fill `place`.
+    void drawAt(QPainter& painter, const QRect& place) const;
 
   protected:
     bool event(QEvent* event) override;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Whether a screen reader runs, as the desktop tells it: the property ScreenReaderEnabled of
-// org.a11y.Status, on the session bus's org.a11y.Bus, followed live as it changes. Nothing
-// is asked of the bus again until it says the property changed, so the watch costs no
-// wake-up.
+// Whether a screen reader runs: the desktop's setting (ScreenReaderEnabled of org.a11y.Status,
+// on the session bus's org.a11y.Bus), or a screen reader among the clients of the
+// accessibility bus, however it was started; followed live, from the buses' signals alone,
+// through the accessibility bus's launcher coming and going. Nothing is asked of a bus again
+// until it says something changed, so the watch costs no wake-up.
 #pragma once
 
 #include <functional>

@@ -93,8 +93,11 @@ void Window::setOuterLeft(Twips left) {
 // A window placed before its first show has its frame placed then; the window system's
 // window does not exist yet (no identifier) until that show makes it.
 void Window::show() {
-    if (widget_->internalWinId() == 0 && widget_->testAttribute(Qt::WA_Moved)) {
-        detail::placeFrame(*widget_, widget_->pos());
+    if (widget_->internalWinId() == 0) {
+        widget_->fitToScreenOnShow();
+        if (widget_->testAttribute(Qt::WA_Moved)) {
+            detail::placeFrame(*widget_, widget_->pos());
+        }
     }
     widget_->show();
 }
@@ -111,6 +114,14 @@ void Window::activate() {
     widget_->show();
     widget_->raise();
     widget_->activateWindow();
+}
+
+void Window::changeFullScreen(bool fullScreen) {
+    widget_->changeFullScreen(fullScreen);
+}
+
+bool Window::fullScreen() const {
+    return widget_->isFullScreen();
 }
 
 void Window::onCloseBox(std::function<void()> handler) {
@@ -133,8 +144,14 @@ void Window::setAccessibleText(const AccessibleText& text, WindowRole role) {
     }
 }
 
+void Window::say(const std::string& text) {
+    widget_->surface().say(text);
+}
+
 std::string Window::saveClientShot(const std::string& path) const {
-    const QImage shot = widget_->surface().grab().toImage();
+    detail::Surface& surface = widget_->surface();
+    const bool designedSize = surface.size() == surface.sizeHint();
+    const QImage shot = designedSize ? surface.grab().toImage() : surface.designedShot();
     return detail::writePngFile(shot, path);
 }
 

@@ -24,6 +24,11 @@ struct WindowLayout {
     Twips clientWidth = 0;
     Twips clientHeight = 0;
     Colour background = Colour::system(SystemColour::ButtonFace);
+    // The window may be resized, maximised and made fullscreen, and its client area is then
+    // drawn as the designed one scaled to fit, centred on the background colour. Only the
+    // drawing scales: every position and size stays in twips as laid out. Such a window
+    // holds no push button or text box.
+    bool scalesToWindow = false;
 };
 
 class Window {
@@ -61,6 +66,11 @@ class Window {
     // Brings the window to the front and makes it the active window.
     void activate();
 
+    // Fills the screen, or leaves it, as the player's own change of a window that scales
+    // (F11, Escape): the watcher of the player's inputs hears it first.
+    void changeFullScreen(bool fullScreen);
+    bool fullScreen() const;
+
     // The close box. Without a handler, closing only hides the window. The handler may
     // destroy this Window; its widget then goes a moment later (ui/window_widget.cpp).
     void onCloseBox(std::function<void()> handler);
@@ -69,9 +79,13 @@ class Window {
 
     // What a screen reader tells of the window itself, and what kind of window it is.
     void setAccessibleText(const AccessibleText& text, WindowRole role = WindowRole::Frame);
+    // Tells a listening screen reader `text`, a sentence of the window's own, as the labels'
+    // announced changes are told: wherever the keys are, and nothing on screen.
+    void say(const std::string& text);
 
-    // Writes a PNG of the client area at 15 twips per pixel, whole or not at all; returns
-    // an empty text on success, else why it could not be written.
+    // Writes a PNG of the client area at 15 twips per pixel, whole or not at all, at its
+    // designed size however large the window is shown; returns an empty text on success,
+    // else why it could not be written.
     std::string saveClientShot(const std::string& path) const;
 
     detail::WindowWidget& widget() const { return *widget_; }

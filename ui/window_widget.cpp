@@ -10,11 +10,16 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace ui::detail {
 
@@ -40,13 +45,17 @@ class MenuBarStyle : public QProxyStyle {
 
 } // namespace
 
-WindowWidget::WindowWidget(const WindowLayout& layout) {
-    // Every window keeps the size of its layout, so its frame offers no maximise button:
-    // the frame the window manager draws on X11 (told through the window's hints) and the
-    // one Qt draws itself on Wayland alike.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+WindowWidget::WindowWidget(const WindowLayout& layout) : scales_(layout.scalesToWindow) {
+    // A window that does not scale keeps the size of its layout, so its frame offers no
+    // maximise button: the frame the window manager draws on X11 (told through the window's
+    // hints) and the one Qt draws itself on Wayland alike.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (scales_) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
     setWindowTitle(translated(layout.caption));
     // The same colours and one font on every desktop; the children take them from here.
     setPalette(standardSchemePalette());
@@ -54,10 +63,89 @@ WindowWidget::WindowWidget(const WindowLayout& layout) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setSizeConstraint(scales_ ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
     surface_ = new Surface(this, layout);
     column->addWidget(surface_);
     setFocusPolicy(Qt::NoFocus);
+    if (scales_) {
+        addFullScreenKeys();
+    }
+}
+
+// F11 fills the screen and leaves it; Escape leaves it, and is the game's key otherwise. An
+// open menu takes both first: Escape closes it.
+void WindowWidget::addFullScreenKeys() {
+    auto* toggle = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    toggle->setAutoRepeat(false);
+    QObject::connect(toggle, &QShortcut::activated, this,
+                     [this] { changeFullScreen(!isFullScreen()); });
+    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leaveFullScreen_->setEnabled(false);
+    QObject::connect(leaveFullScreen_, &QShortcut::activated, this,
+                     [this] { changeFullScreen(false); });
+}
+
+void WindowWidget::changeFullScreen(bool fullScreen) {
+    handlePlayerInput(
+        [&](InputWatcher& watcher, std::int64_t stamp) {
+            return !window || watcher.fullScreenChanged(*window, fullScreen, stamp);
+        },
+        [&] {
+            // A maximised window that fills the screen is maximised again as it leaves it.
+            const Qt::WindowStates state = windowState();
+            setWindowState(fullScreen ? state | Qt::WindowFullScreen
+                                      : state & ~Qt::WindowFullScreen);
+        });
+}
+
+// Made fullscreen by the window manager's own command too, Escape brings the window back.
+void WindowWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && leaveFullScreen_) {
+        leaveFullScreen_->setEnabled(isFullScreen());
+    }
+    QWidget::changeEvent(event);
+}
+
+// The designed size where the screen's available area holds the window with its frame,
+// else the largest size that fits it. Before the first show the frame's size is not known
+// yet; once the window is first on the screen it is, and the fit is made again.
+// The offscreen platform's screen is nobody's: there (the script tool, the tests) the window
+// keeps its designed size at every scale, as its shots do.
+void WindowWidget::fitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!scales_ || !screen || isFullScreen() || isMaximized() ||
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize designed = sizeHint();
+    const QSize fits(std::min(designed.width(), room.width() - frame.left() - frame.right()),
+                     std::min(designed.height(), room.height() - frame.top() - frame.bottom()));
+    // It only ever shrinks the window, to what the screen holds.
+    resize(fits.expandedTo(minimumSizeHint()).boundedTo(size()));
+}
+
+// Watches the window system's window alone, until it is first on the screen.
+bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    auto* shown = static_cast<QWindow*>(watched);
+    if (event->type() == QEvent::Expose && shown->isExposed()) {
+        shown->removeEventFilter(this);
+        fitToScreen();
+    }
+    return false;
+}
+
+void WindowWidget::fitToScreenOnShow() {
+    if (!scales_) {
+        return;
+    }
+    ensurePolished();
+    layout()->activate();
+    resize(sizeHint());
+    fitToScreen();
+    winId();
+    windowHandle()->installEventFilter(this);
 }
 
 WindowWidget::~WindowWidget() = default;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The Qt side of a window: the top-level widget, with its menu bar (if any) above the
-// surface, at a fixed size; it holds the window's controls and owns the life of its close
-// box, including a close box whose handler destroys the Window itself (see release()).
+// surface, at a fixed size or, for a window that scales, at any size; it holds the window's
+// controls and owns the life of its close box, including a close box whose handler destroys the
+// Window itself (see release()).
 #pragma once
 
 #include "ui/controls.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QMenuBar;
+class QShortcut;
 
 namespace ui::detail {
 
@@ -42,6 +44,11 @@ class WindowWidget : public QWidget {
     void setCloseBoxHandler(std::function<void()> handler);
     // Sends the close event the window system sends, whether the window is shown or hidden.
     void pressCloseBox();
+    // A window that scales: fills the screen or leaves it, as the player's change.
+    void changeFullScreen(bool fullScreen);
+    // A window that scales, about to be shown the first time: opens at the designed size, or
+    // at the largest that fits the screen, and fits again once its frame is known.
+    void fitToScreenOnShow();
     // Called once by the owning Window as it is destroyed: the widget, its controls with it,
     // is deleted now, or, inside its own close event, as soon as that event is over.
     void release();
@@ -51,9 +58,16 @@ class WindowWidget : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
   private:
+    void addFullScreenKeys();
+    void fitToScreen();
+
+    bool scales_;
+    QShortcut* leaveFullScreen_ = nullptr; // Escape, enabled while the window fills the screen
     Surface* surface_;
     QMenuBar* menuBar_ = nullptr;
     std::vector<std::shared_ptr<void>> controls_;

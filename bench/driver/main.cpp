@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 // drovana-bench-run: runs every benchmark and prints one table.
-//   drovana-bench-run --inprocess PATH --game PATH --floor PATH [--runs N] [--quick] [--check]
-//                     [--work DIR]
+//   drovana-bench-run --inprocess PATH --game PATH --floor PATH --program PATH [--runs N]
+//                     [--quick] [--check] [--work DIR]
 // The in-process figures come from drovana-bench-inprocess (Google Benchmark, offscreen); the
 // real-program figures from runs of the game and of the floor program, each on its own Xvfb
 // server, several at once with their starts spread apart. Every figure is the median over the
 // runs (or repetitions), beside the floor's, measured the same way in the same run of this
-// driver. --quick makes every phase short and runs each program once, to show that all of it
-// works; --check then fails if any figure is missing. Nothing here asserts a timing.
+// driver; the memory of a long replay comes from the real program (--program). --quick makes every
+// phase short and runs each program once, to show that all of it works; --check then fails if any
+// figure is missing. Nothing here asserts a timing.
 #include "bench/driver/inprocess.h"
 #include "bench/driver/pacing.h"
 #include "bench/driver/proc.h"
+#include "bench/driver/replay_memory.h"
 #include "bench/driver/session.h"
 #include "bench/driver/table.h"
 
@@ -30,7 +32,7 @@ namespace {
 using namespace bench;
 
 struct Options {
-    std::string inprocess, game, floor, work;
+    std::string inprocess, game, floor, program, work;
     int runs = 5;
     bool quick = false;
     bool check = false;
@@ -50,6 +52,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.game = argv[++i];
         } else if (arg == "--floor" && hasValue) {
             options.floor = argv[++i];
+        } else if (arg == "--program" && hasValue) {
+            options.program = argv[++i];
         } else if (arg == "--work" && hasValue) {
             options.work = argv[++i];
         } else if (arg == "--runs" && hasValue) {
@@ -58,7 +62,8 @@ bool parse(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    return !options.inprocess.empty() && !options.game.empty() && !options.floor.empty();
+    return !options.inprocess.empty() && !options.game.empty() && !options.floor.empty() &&
+           !options.program.empty();
 }
 
 struct Runs {
@@ -148,6 +153,26 @@ void addInProcessRows(Table& table, const std::map<std::string, BenchmarkResult>
                counter(results, "paint/game/scale1", "painted_px"),
                counter(results, "paint/floor/scale1", "painted_px"), "changed areas only",
                [extra](double, double) { return extra == 0; }});
+    // The field scaled to a 1920 x 1080 screen: one tick's change, and a whole frame (an
+    // expose, a change of size) beside the whole frame at the designed size.
+    for (const char* scale : {"scale1", "scale2"}) {
+        const std::string designed = std::string("paint/frame/designed/") + scale;
+        const std::string full = std::string("paint/frame/fullscreen/") + scale;
+        table.add({std::string("paint one tick's change, fullscreen 1920x1080, ") + scale, "us",
+                   micros(results, std::string("paint/game_fullscreen/") + scale),
+                   micros(results, std::string("paint/floor/") + scale), "-", nullptr});
+        table.add({std::string("paint a whole frame, fullscreen 1920x1080 (floor column: the "
+                               "designed size), ") +
+                       scale,
+                   "ms", micros(results, full) / 1000, micros(results, designed) / 1000,
+                   "< 16.7 ms (a 60 Hz frame)", [](double game, double) { return game < 16.7; }});
+        table.add({std::string("paint the first frame after going fullscreen, pictures made "
+                               "for the size, ") +
+                       scale,
+                   "ms",
+                   micros(results, std::string("paint/frame/fullscreen_first/") + scale) / 1000,
+                   NAN, "-", nullptr});
+    }
     table.add({"key to screen", "ms", micros(results, "key/game") / 1000,
                micros(results, "key/floor") / 1000, "median <= 0.5 ms",
                [](double game, double) { return game <= 0.5; }});
@@ -195,6 +220,30 @@ void addSessionRows(Table& table, const Runs& runs, const Phases& phases) {
         nullptr);
 }
 
+constexpr double JudgedReplayMiB = 64;
+
+// The replay's rows: each process within twice the file, and what is held once it ended.
+void addReplayRows(Table& table, const ReplayMemory& replay, std::int64_t keys) {
+    const std::string file = std::to_string(keys) + " key lines (" +
+                             std::to_string(std::lround(replay.fileMiB)) + " MiB)";
+    // The program's own few tens of MiB are beside the point for a small file.
+    const bool judged = replay.fileMiB >= JudgedReplayMiB;
+    const double bound = 2 * replay.fileMiB;
+    const std::string goal = "<= 2x the file (" + std::to_string(std::lround(bound)) + " MiB)" +
+                             (judged ? "" : ", judged on a file of 64 MiB and more");
+    std::function<bool(double, double)> within;
+    if (judged) {
+        within = [bound](double game, double) { return game <= bound; };
+    }
+    table.add({"replay of " + file + ", peak RSS of the game", "MiB", replay.gamePeakMiB, NAN, goal,
+               within});
+    table.add({"replay, peak RSS of its check before the window", "MiB", replay.checkPeakMiB, NAN,
+               goal, within});
+    table.add({"replay, RSS of the game once the replay has ended", "MiB", replay.afterMiB, NAN,
+               "text given back", nullptr});
+    table.add({"replay, exec to the window", "ms", replay.toWindowMs, NAN, "-", nullptr});
+}
+
 void reportFailures(const Runs& runs) {
     for (const auto* set : {&runs.game, &runs.floor}) {
         for (std::size_t i = 0; i < set->size(); ++i) {
@@ -212,7 +261,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::cerr << "usage: drovana-bench-run --inprocess PATH --game PATH --floor PATH"
-                     " [--runs N] [--quick] [--check] [--work DIR]\n";
+                     " --program PATH [--runs N] [--quick] [--check] [--work DIR]\n";
         return 2;
     }
     if (options.quick) {
@@ -247,11 +296,20 @@ int main(int argc, char** argv) {
               << " runs each of the game and the floor under Xvfb...\n";
     const Runs runs = runSessions(options, phases, options.quick ? 500 : 2500);
     reportFailures(runs);
+    // Ten million keys as in a recording of a day's wild play; the quick run's file is
+    // small, to show that the measurement works.
+    const std::int64_t replayKeys = options.quick ? 100'000 : 10'000'000;
+    std::cerr << "drovana-bench-run: a replay of " << replayKeys << " keys under Xvfb...\n";
+    const ReplayMemory replay = measureReplayMemory(options.program, options.work, replayKeys);
+    if (!replay.error.empty()) {
+        std::cerr << "drovana-bench-run: error: replay: " << replay.error << '\n';
+    }
 
     Table table;
     addInProcessRows(table, inProcess);
     addStartupRow(table, startups);
     addSessionRows(table, runs, phases);
+    addReplayRows(table, replay, replayKeys);
     std::cout << "Drovana benchmarks: medians of " << options.runs
               << " runs of each program under Xvfb and of " << (options.quick ? 1 : 5)
               << " repetitions in process; " << sysconf(_SC_NPROCESSORS_ONLN)

@@ -34,6 +34,6 @@ int main(int argc, char** argv) {
     Watch watch(trace);
     game::GameWindow frmMain(application);
     // As the program: the cues while a screen reader runs (none does under the benchmarks).
-    const sound::CuesWhileScreenReaderRuns cues(application, frmMain);
+    const sound::CuesWhileSwitchedOn cues(application, frmMain);
     return application.run();
 }

@@ -5,11 +5,14 @@
 // delivered at once, paints the dirty region through the backing store and flushes it. The
 // screen's scale applies (run once more with QT_SCALE_FACTOR=2 for scale 2). Each painted
 // region is checked against the places the moved sprites left, passed and took: "extra_px"
-// counts painted pixels outside them, "painted_px" the pixels painted per tick.
+// counts painted pixels outside them, "painted_px" the pixels painted per tick. Beside them,
+// the same tick's paint with the window filling a 1920 x 1080 screen, and a whole frame at
+// the designed size and at that one.
 #include "bench/floor/floor_window.h"
 #include "bench/inprocess/fixture.h"
 #include "core/key_codes.h"
 
+#include "ui/look/picture_cache.h"
 #include "ui/pixels.h"
 #include "ui/window_widget.h"
 
@@ -20,6 +23,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace bench {
@@ -139,6 +143,59 @@ void GameTickPaint(benchmark::State& state) {
     tally.report(state, field);
 }
 
+// The game window as fullscreen on a 1920 x 1080 screen shows it: the field scaled to fit.
+constexpr QSize FullScreen(1920, 1080);
+
+// One tick's change, as in GameTickPaint, with the window filling a 1920 x 1080 screen: the
+// pixels painted are the scaled places of what moved.
+void GameTickPaintFullScreen(benchmark::State& state) {
+    auto game = makeGame();
+    QWidget& window = game->frmMain.widget();
+    QWidget& field = game->frmMain.widget().surface();
+    window.resize(FullScreen);
+    settle();
+    game->mnuThree.choose();
+    application().virtualClock().advance(game::Launch2Ms);
+    std::int64_t painted = 0;
+    for (auto _ : state) {
+        if (!game->Timer8.enabled()) {
+            pressKey(*game, core::KeySpace);
+        }
+        application().virtualClock().advance(149);
+        settle();
+        PaintCatcher catcher(field);
+        application().virtualClock().advance(1);
+        timeOne(state, [&] { paintPending(window); });
+        painted += area(catcher.region);
+    }
+    state.counters["painted_px"] = double(painted) / double(state.iterations());
+}
+
+// A whole frame of the game window, as an expose or a change of size asks for: at the
+// designed size, or filling a 1920 x 1080 screen; the pictures made for the size are kept,
+// as they are between two frames of the running game, or made anew, as in the first frame
+// after the window changed its size.
+void GameFramePaint(benchmark::State& state, QSize size, bool picturesMadeAnew) {
+    auto game = makeGame();
+    QWidget& window = game->frmMain.widget();
+    if (size.isValid()) {
+        window.resize(size);
+    }
+    settle();
+    QWidget& field = game->frmMain.widget().surface();
+    std::int64_t painted = 0;
+    for (auto _ : state) {
+        if (picturesMadeAnew) {
+            ui::detail::pictureCache().forgetScaled();
+        }
+        field.update();
+        PaintCatcher catcher(field);
+        timeOne(state, [&] { paintPending(window); });
+        painted += area(catcher.region);
+    }
+    state.counters["painted_px"] = double(painted) / double(state.iterations());
+}
+
 void FloorTickPaint(benchmark::State& state) {
     floor_program::FloorWindow floor;
     floor.show();
@@ -165,6 +222,19 @@ void registerPaintBenchmarks(const Settings& settings) {
                  settings);
     withSettings(benchmark::RegisterBenchmark(("paint/floor/" + scale).c_str(), FloorTickPaint), n,
                  settings);
+    withSettings(benchmark::RegisterBenchmark(("paint/game_fullscreen/" + scale).c_str(),
+                                              GameTickPaintFullScreen),
+                 n, settings);
+    withSettings(benchmark::RegisterBenchmark(("paint/frame/designed/" + scale).c_str(),
+                                              GameFramePaint, QSize(), false),
+                 n, settings);
+    withSettings(benchmark::RegisterBenchmark(("paint/frame/fullscreen/" + scale).c_str(),
+                                              GameFramePaint, FullScreen, false),
+                 n, settings);
+    // Each of these makes every picture of the field again: fewer of them.
+    withSettings(benchmark::RegisterBenchmark(("paint/frame/fullscreen_first/" + scale).c_str(),
+                                              GameFramePaint, FullScreen, true),
+                 std::max(1, n / 20), settings);
 }
 
 } // namespace bench

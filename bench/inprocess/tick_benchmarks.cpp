@@ -65,6 +65,7 @@ void BlinkExplosion(benchmark::State& state) {
 // followed by the cue design, and its 75 ms of sound rendered (the speaker's thread does
 // that part in the running game).
 void timeTicksWithCues(benchmark::State& state, game::GameWindow& game) {
+    game.SoundCues.readerRuns(true); // the cues play, as while a screen reader runs
     sound::SoundTape tape(application(), game);
     for (auto _ : state) {
         settle();

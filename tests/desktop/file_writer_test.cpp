@@ -173,7 +173,8 @@ mode_t userMask() {
 void makeFile(const std::string& path, mode_t mode, uid_t owner = getuid(),
               gid_t group = getgid()) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    desktop::writeAll(fd, "the old content\n");
+    // Longer than the new content: a file written over in place keeps none of its tail.
+    desktop::writeAll(fd, "the old content, longer than the new\n");
     must(fd < 0 || fchown(fd, owner, group) || fchmod(fd, mode));
     close(fd);
 }
@@ -207,6 +208,12 @@ const Case Cases[] = {
     {"another user's file keeps its owner",
      [](const std::string& f) {
          makeFile(f + "/game.txt", 0640, Nobody, Nobody);
+         return f + "/game.txt";
+     },
+     Written::Replaced, "", false, true},
+    {"the user's own file in another group keeps its group",
+     [](const std::string& f) {
+         makeFile(f + "/game.txt", 0640, getuid(), Nobody);
          return f + "/game.txt";
      },
      Written::Replaced, "", false, true},
@@ -307,6 +314,9 @@ class FileWriterTest : public QObject {
     void eachKindOfName();
     void failedWriteAddsNothing_data();
     void failedWriteAddsNothing();
+    void nameHeldByAWriter_data();
+    void nameHeldByAWriter();
+    void fileWrittenInPlaceHeld();
 };
 
 void FileWriterTest::eachKindOfName_data() {
@@ -468,6 +478,106 @@ void FileWriterTest::failedWriteAddsNothing() {
              fullDisk ? "No space left on device" : "File too large");
     QCOMPARE(content.size(), written.size());
     QVERIFY(content == written);
+}
+
+void FileWriterTest::nameHeldByAWriter_data() {
+    QTest::addColumn<bool>("unnamed");
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<bool>("secondOpensFirst");
+    for (bool unnamed : {true, false}) {
+        for (bool earlier : {true, false}) {
+            for (bool secondOpensFirst : {false, true}) {
+                QTest::addRow("%s, %s, the second opened %s the first placed",
+                              earlier ? "an earlier file" : "no file",
+                              unnamed ? "unnamed files" : "no unnamed files",
+                              secondOpensFirst ? "before" : "after")
+                    << unnamed << earlier << secondOpensFirst;
+            }
+        }
+    }
+}
+
+// Two games recording to one name: the second is refused, when it opens or, had it opened
+// before the first placed its file, when it places its own, and the first's file stays
+// whole. Once the first writer is done, the name is free again.
+void FileWriterTest::nameHeldByAWriter() {
+    QFETCH(bool, unnamed);
+    QFETCH(bool, earlier);
+    QFETCH(bool, secondOpensFirst);
+    noUnnamedFiles = !unnamed;
+    const Folder folder;
+    const std::string path = folder.path() + "/game.txt";
+    if (earlier) {
+        makeFile(path, 0644);
+    }
+    const std::string inUse = "it is in use by a game that records it";
+    std::string why;
+    auto first = desktop::FileWriter::open(path, why);
+    QVERIFY2(first && first->write("the first game\n", why), why.c_str());
+    std::unique_ptr<desktop::FileWriter> second;
+    if (secondOpensFirst) {
+        second = desktop::FileWriter::open(path, why);
+        QVERIFY2(second && second->write("the second game\n", why), why.c_str());
+    }
+    QVERIFY2(first->place(why), why.c_str());
+    QVERIFY(first->write("more of the first game\n", why));
+    if (secondOpensFirst) {
+        QVERIFY(!second->place(why));
+    } else {
+        QVERIFY(!desktop::FileWriter::open(path, why));
+    }
+    QCOMPARE(QString::fromStdString(why), QString::fromStdString(inUse));
+    second.reset();
+    QCOMPARE(contentOf(path), std::string("the first game\nmore of the first game\n"));
+    QCOMPARE(seen(path, folder.path()).folder, (std::set<std::string>{".", "..", "game.txt"}));
+    first.reset();
+    QVERIFY2(desktop::writeWholeFile(path, Bytes).empty(), "the name stayed held");
+    QCOMPARE(contentOf(path), Bytes);
+}
+
+// A file written over in place (in a folder the user may not write) is held as well: a
+// game recording into it as the user nobody keeps another writer off it.
+void FileWriterTest::fileWrittenInPlaceHeld() {
+    if (geteuid() != 0) {
+        QSKIP("needs the superuser, to run a writer as another user");
+    }
+    setUpFailed = false;
+    const Folder folder;
+    const std::string path = folder.path() + "/game.txt";
+    makeFile(path, 0666, Nobody, Nobody);
+    must(chown(folder.path().c_str(), Nobody, Nobody));
+    must(chmod(folder.path().c_str(), 0555));
+    QVERIFY(!setUpFailed);
+    int placed[2], done[2];
+    QVERIFY(pipe(placed) == 0 && pipe(done) == 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(placed[0]);
+        close(done[1]);
+        std::string why;
+        const bool dropped =
+            setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0;
+        auto file = dropped ? desktop::FileWriter::open(path, why) : nullptr;
+        const bool ready = file && file->write(Bytes, why) && file->place(why);
+        desktop::writeAll(placed[1], ready ? "placed" : "not placed: " + why);
+        close(placed[1]);
+        char go;
+        [[maybe_unused]] const ssize_t got = read(done[0], &go, 1);
+        _exit(0);
+    }
+    close(placed[1]);
+    close(done[0]);
+    char said[256] = {};
+    [[maybe_unused]] const ssize_t got = read(placed[0], said, sizeof said - 1);
+    std::string why;
+    const bool refused = !desktop::FileWriter::open(path, why);
+    close(done[1]);
+    close(placed[0]);
+    waitpid(child, nullptr, 0);
+    QCOMPARE(QString(said), QString("placed"));
+    QVERIFY(refused);
+    QCOMPARE(QString::fromStdString(why), QString("it is in use by a game that records it"));
+    QCOMPARE(contentOf(path), Bytes);
 }
 
 QTEST_APPLESS_MAIN(FileWriterTest)

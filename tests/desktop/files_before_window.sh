@@ -4,9 +4,18 @@
 # file's name only once the window is there: started with no display (status 1), or ended by
 # a termination signal pending at the start (status 0), the program leaves an earlier file
 # as it was (content, mode, owner) and makes no file where none was, nor any beside it.
+# The same on a file system without unnamed files (NO_UNNAMED_FILES_LIBRARY preloaded), where
+# the writer makes a named file beside the name first: it is removed by those ends too, and
+# the next recording to the folder removes those that writers killed outright left, and only
+# those (the user's own, of a process that no longer runs, by the writer's own name).
 # File names are bytes: a replay named by bytes that are not UTF-8 is found and read.
+#
+#     files_before_window.sh PROGRAM NO_UNNAMED_FILES_LIBRARY
 set -u
 program=$1
+no_unnamed=$2
+# The sanitizer build's runtime lets a preloaded library come before it.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -25,15 +34,17 @@ os.kill(os.getpid(), getattr(signal, name))
 os.execv(program, sys.argv[2:])
 PY
 
-# Runs the program with no display to open, through the starter if a signal is named.
+# Runs the program with no display to open, through the starter if a signal is named, on a
+# file system with unnamed files or (PRELOAD set) without.
 run() {
     local signal=$1
     shift
     if [ "$signal" = none ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" "$@"
+        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LD_PRELOAD="${PRELOAD:-}" \
+            timeout 20 "$program" "$@"
     else
-        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 /usr/bin/python3 \
-            "$work/starter.py" "$signal" "$program" "$@"
+        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LD_PRELOAD="${PRELOAD:-}" \
+            timeout 20 /usr/bin/python3 "$work/starter.py" "$signal" "$program" "$@"
     fi >"$work/out" 2>"$work/err"
 }
 
@@ -48,21 +59,29 @@ describe() {
     done)
 }
 
-# signal before the window | status | an earlier file there
+# signal before the window | status | an earlier file there | unnamed files
 table=$(cat <<'ROWS'
-none    | 1 | yes
-none    | 1 | no
-SIGTERM | 0 | yes
-SIGINT  | 0 | no
-SIGHUP  | 0 | yes
+none    | 1 | yes | yes
+none    | 1 | no  | yes
+SIGTERM | 0 | yes | yes
+SIGINT  | 0 | no  | yes
+SIGHUP  | 0 | yes | yes
+none    | 1 | yes | no
+none    | 1 | no  | no
+SIGTERM | 0 | yes | no
+SIGINT  | 0 | no  | no
+SIGHUP  | 0 | yes | no
 ROWS
 )
 
-while IFS='|' read -r signal status earlier; do
+while IFS='|' read -r signal status earlier unnamed; do
     signal=$(echo $signal)
     status=$(echo $status)
     earlier=$(echo $earlier)
-    case="${signal/none/no display}, earlier file: $earlier"
+    unnamed=$(echo $unnamed)
+    PRELOAD=
+    [ "$unnamed" = yes ] || PRELOAD=$no_unnamed
+    case="${signal/none/no display}, earlier file: $earlier, unnamed files: $unnamed"
     folder=$work/folder
     rm -rf "$folder" && mkdir "$folder"
     if [ "$earlier" = yes ]; then
@@ -77,6 +96,37 @@ while IFS='|' read -r signal status earlier; do
     after=$(describe "$folder")
     [ "$after" = "$before" ] || fail "$case" "the folder went from '$before' to '$after'"
 done <<<"$table"
+
+# Files beside the name that writers killed outright left: the next recording to the folder
+# removes the user's own of a process that is gone, and leaves the rest.
+folder=$work/leftovers
+rm -rf "$folder" && mkdir "$folder"
+/bin/true &
+gone=$!
+wait "$gone"
+mine_gone=".drovana-$gone-0.part"
+mine_running=".drovana-$$-0.part"
+# Names near ours that no writer of ours makes.
+not_ours=".drovana-$gone-0.partial .drovana--0.part .drovana-$gone-.part .drovana-x$gone-0.part
+.drovana-12345678901234567890-0.part"
+for name in "$mine_gone" "$mine_running" $not_ours; do
+    printf 'half a recording\n' >"$folder/$name"
+done
+kept="$mine_running $not_ours"
+if [ "$(id -u)" -eq 0 ]; then
+    others_gone=".drovana-$gone-1.part"
+    printf 'half a recording\n' >"$folder/$others_gone"
+    chown 65534:65534 "$folder/$others_gone"
+    kept="$kept $others_gone"
+fi
+PRELOAD=$no_unnamed run none --record "$folder/game.txt"
+got=$?
+[ "$got" -eq 1 ] || fail "leftovers" "status $got, not 1; it said: $(cat "$work/err")"
+[ ! -e "$folder/$mine_gone" ] ||
+    fail "leftovers" "the file a killed writer left, $mine_gone, is still there"
+for name in $kept; do
+    [ -e "$folder/$name" ] || fail "leftovers" "$name, not a dead writer's own, was removed"
+done
 
 # A name that is not UTF-8, byte for byte: the replay is found, read and checked (and then
 # no display is found, status 1); the same name with the byte changed is not there.

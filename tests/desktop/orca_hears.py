@@ -12,9 +12,19 @@
 #   a round of scoring        each new score, 1, 2, 3 ..., in order, none left out
 #   a bomb meets the ship     "You Lose"
 #   About, Difficulty, Tab    their captions, texts and buttons; a digit typed is echoed
-#   the introduction          each of its lines as it shows
+#   the introduction          each of its lines as it shows, once
+#   1 Bomb, H, S, S           "One bomb round.", the score and the round, the cues' switch
 #
-#     dbus-run-session -- /usr/bin/python3 orca_hears.py PROGRAM
+# Orca is started as from a terminal, the desktop's screen reader setting off, in each order
+# a player meets: the game first, then Orca, which speaks the menus; Orca ended mid-round and
+# started again; Orca first, then the game (the games above). A sound server's null sink
+# is recorded all along: the round's blips are heard while Orca runs and none from 2 s after
+# it ended; the server restarted mid-round, the blips are heard again.
+#
+#     /usr/bin/python3 orca_hears.py PROGRAM
+#
+# It runs itself again inside a session bus of its own (dbus-run-session), started with the
+# test's private home and settings.
 #
 # Orca is Debian's, run without its launcher's refusal to start beside another Orca of the
 # same user (see orca_session.py); CTest's lock named orca still runs one at a time.
@@ -25,9 +35,14 @@ import tempfile
 
 import pyatspi
 
-from orca_session import OrcaSession, SessionFailed, wait_until
+from orca_session import OrcaSession, SessionFailed, private_folders, wait_until
+from sound_server import BYTES_PER_SECOND, SoundFailed
 
 SAY_S = 15  # what Orca is waited for, at most, after a key
+CUE_S = 30  # a blip is waited for, at most (a new server's null sink is mute for its first 2 s)
+# What Orca says of the ship after its name: how to play, the player's own keys among it.
+SHIP = ("Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound "
+        "cues on or off; H tells the score and the state of play.")
 
 
 class CheckFailed(Exception):
@@ -49,6 +64,13 @@ class Player:
         self.games += 1
         self.game = self.session.start([self.program], "game%d.log" % self.games,
                                        env=dict(self.session.env, QT_QPA_PLATFORM="xcb"))
+
+    def wait_shown(self):
+        """Waits until the game's window is on the screen (no reader to say so)."""
+        if not wait_until(SAY_S, lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)],
+                env=self.session.env, capture_output=True).stdout.strip()):
+            raise CheckFailed("the game's window never showed")
 
     def end_game(self, how):
         """Ends the game by Ctrl+Q, as the player does, or by SIGTERM, as the desktop does
@@ -115,7 +137,7 @@ def window_opens(player, report):
     start = player.heard_from
     player.hear_exactly("Drovana frame.")
     player.hear_exactly("Ship image.")
-    player.hear_exactly("Your ship. The arrow keys move it; the space bar fires the laser.")
+    player.hear_exactly(SHIP)
     report("the window opens", player.since(start))
 
 
@@ -141,7 +163,7 @@ def steps(player, report):
     # Escape: the list closes and the ship has the keys again.
     start = player.heard_from
     player.press_and_hear("Escape", "Ship image.")
-    player.hear_exactly("Your ship. The arrow keys move it; the space bar fires the laser.")
+    player.hear_exactly(SHIP)
     report("Escape", player.since(start))
 
     score(player, report)
@@ -156,15 +178,29 @@ def score(player, report):
     player.press_and_hear("F10", "Reset.")
     player.press_and_hear("Down", "1 Bomb.")
     player.keys("Return")
+    player.hear_exactly("notification One bomb round.")
     player.hear_exactly("Ship image.")  # the keys are the ship's again
+    player.session.sound.wait_heard(CUE_S)  # the round's blips, Orca started first
     player.keys("space")
     for score in (1, 2, 3):
         player.hear_exactly("notification Score %d." % score)
         player.keys("space")
-    said = [text for text in player.since(start) if text.startswith("notification")]
+    said = [text for text in player.since(start) if text.startswith("notification Score")]
     if said != ["notification Score %d." % score for score in (1, 2, 3)]:
         raise CheckFailed("the scores said are %r" % said)
     report("a laser scores", said)
+    # The player's own keys: how the play goes (the laser may have scored once more), and
+    # the cues' switch, turned and turned back.
+    start = player.heard_from
+    player.keys("h")
+    player.hear(lambda text: text.startswith("notification Score ") and text.endswith(
+        ". One bomb round."), "the score and the round")
+    player.keys("s")
+    first = player.hear(lambda text: text in (
+        "notification Sound cues on.", "notification Sound cues off."), "the cues' switch")
+    player.keys("s")
+    player.hear_exactly("notification Sound cues %s." % ("off" if first.endswith("on.") else "on"))
+    report("H, S, S", player.since(start))
 
 
 def lose(player, report):
@@ -219,47 +255,105 @@ def side_windows(player, report):
     for line in ("...and this is just an introduction example", "of what I can do",
                  "I will probably need something better"):
         player.hear_exactly("notification %s." % line)
-    report("the introduction", player.since(start))
+    said = player.since(start)
+    report("the introduction", said)
+    for line in ("The Year was 2004", "...and this is just", "of what I can do", "I will probably"):
+        if sum(line in text for text in said) != 1:
+            raise CheckFailed("the introduction's line %r was not said once: %r" % (line, said))
+
+
+def orca_comes_later(player, report):
+    """The game first, then Orca, on a session that never ran Orca (which leaves IsEnabled
+    on when it ends); Orca ended mid-round and started again; the sound server restarted
+    mid-round."""
+    session = player.session
+    player.start_game()
+    player.wait_shown()
+    session.start_orca()
+    player.heard_from = len(session.speech.spoken())
+    start = player.heard_from
+    player.press_and_hear("F10", "Reset.")
+    player.press_and_hear("Down", "1 Bomb.")
+    player.press_and_hear("Down", "2 Bombs.")
+    player.keys("Return")
+    player.hear_exactly("Ship image.")
+    report("the game first, then Orca: F10, Down, Down, Enter", player.since(start))
+    session.sound.wait_heard(CUE_S)
+    report("the game first, then Orca: the round's blips heard", [])
+
+    session.end_orca()
+    ended = session.sound.recorded()
+    session.sound.wait_recorded(2)
+    quiet = session.sound.wait_recorded(1)
+    if session.sound.loud(*quiet):
+        last = session.sound.last_loud(ended, session.sound.recorded())
+        raise CheckFailed("blips were heard 2 s after Orca ended, the last %.2f s after it"
+                          % ((last - ended) / BYTES_PER_SECOND))
+    report("Orca ended mid-round: no blip from 2 s on", [])
+    session.start_orca()
+    session.sound.wait_heard(CUE_S)
+    player.heard_from = len(session.speech.spoken())
+    start = player.heard_from
+    player.press_and_hear("F10", "Reset.")
+    player.press_and_hear("Escape", "Ship image.")
+    report("Orca started again: the blips heard, F10, Escape", player.since(start))
+
+    session.sound.restart()
+    session.sound.wait_heard(CUE_S)
+    report("the sound server restarted mid-round: the blips heard again", [])
+
+
+def in_own_session(program):
+    """Runs this test again inside a session bus of its own, started with the private home
+    and settings in its environment."""
+    # ORCA_HEARS_KEEP=FOLDER keeps the session's logs (Orca's debug log among them) there.
+    keep = os.environ.get("ORCA_HEARS_KEEP")
+    with tempfile.TemporaryDirectory() as scratch:
+        work = keep or scratch
+        env = dict(os.environ, ORCA_HEARS_WORK=work, **private_folders(work))
+        return subprocess.run(["dbus-run-session", "--", sys.executable,
+                               os.path.abspath(__file__), program], env=env).returncode
 
 
 def main():
     if len(sys.argv) != 2:
         print("usage: orca_hears.py PROGRAM", file=sys.stderr)
         return 2
+    work = os.environ.get("ORCA_HEARS_WORK")
+    if not work:
+        return in_own_session(sys.argv[1])
     heard = []
-    # ORCA_HEARS_KEEP=FOLDER keeps the session's logs (Orca's debug log among them) there.
-    keep = os.environ.get("ORCA_HEARS_KEEP")
-    with tempfile.TemporaryDirectory() as scratch:
-        work = keep or scratch
-        session = OrcaSession(work)
-        try:
-            player = Player(session, sys.argv[1])
-            report = lambda step, said: heard.append((step, said))
-            session.start_display()
-            session.start_accessibility_bus()
-            session.start_orca()
-            # The first game: the menus by the keyboard, and a score; a new one for the loss,
-            # whose bomb falls where the seed puts it in a game that drew nothing before.
-            player.start_game()
-            steps(player, report)
-            player.end_game("ctrl+q")
-            player.start_game()
-            window_opens(player, report)
-            lose(player, report)
-            side_windows(player, report)
-            player.end_game("SIGTERM")
-        except (CheckFailed, SessionFailed) as failure:
-            print("orca_hears:", failure)
-            for step, said in heard:
-                print("  %s: %r" % (step, said))
-            print("Orca's last words: %r" % session.speech.spoken()[-20:])
-            for name in ("game1.log", "game2.log"):
-                log = os.path.join(work, name)
-                if os.path.exists(log):
-                    print("the program said (%s):\n%s" % (name, open(log).read()))
-            return 1
-        finally:
-            session.end()
+    session = OrcaSession(work)
+    try:
+        player = Player(session, sys.argv[1])
+        report = lambda step, said: heard.append((step, said))
+        session.start_display()
+        session.sound.start()
+        session.start_accessibility_bus()
+        orca_comes_later(player, report)
+        player.end_game("SIGTERM")
+        # Orca runs: the next game: the menus by the keyboard, and a score; a new one for the loss,
+        # whose bomb falls where the seed puts it in a game that drew nothing before.
+        player.start_game()
+        steps(player, report)
+        player.end_game("ctrl+q")
+        player.start_game()
+        window_opens(player, report)
+        lose(player, report)
+        side_windows(player, report)
+        player.end_game("SIGTERM")
+    except (CheckFailed, SessionFailed, SoundFailed) as failure:
+        print("orca_hears:", failure)
+        for step, said in heard:
+            print("  %s: %r" % (step, said))
+        print("Orca's last words: %r" % session.speech.spoken()[-20:])
+        for name in ("game1.log", "game2.log", "game3.log"):
+            log = os.path.join(work, name)
+            if os.path.exists(log):
+                print("the program said (%s):\n%s" % (name, open(log).read()))
+        return 1
+    finally:
+        session.end()
     print("Orca said, step by step:")
     for step, said in heard:
         print("  %s: %s" % (step, " / ".join(said)))

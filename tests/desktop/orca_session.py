@@ -1,15 +1,19 @@
 # SPDX-License-Identifier: MIT
 # A desktop session of a test's own in which Debian's screen reader Orca listens: Xvfb with
 # openbox, the session's accessibility bus, a stand-in speech server on a socket of its own,
-# and Orca started with default settings (private HOME and XDG folders), its debug log kept.
-# Run inside a session bus of its own (dbus-run-session). Everything it starts it ends by its
-# process id, the D-Bus activated settings service (dconf-service) included.
+# a sound server whose null sink is recorded, and Orca started (and ended, and started
+# again) with default settings (private HOME and XDG folders), its debug log kept. Run inside
+# a session bus of its own (dbus-run-session) started with the private folders already in its
+# environment (private_folders), so that what the bus starts on demand (dconf-service) writes
+# the test's settings, not the user's. Everything it starts it ends by its process id, the
+# D-Bus activated settings service included.
 import ctypes
 import os
 import signal
 import subprocess
 import time
 
+from sound_server import SoundServer
 from speech_server import SpeechServer
 
 START_S = 60
@@ -79,25 +83,33 @@ def end_process(process, grace_s=5):
         process.wait()
 
 
+def private_folders(work):
+    """The session's own home and settings under `work`, made; to be in the environment of
+    the session bus from its start."""
+    home = os.path.join(work, "home")
+    runtime = os.path.join(work, "runtime")
+    for folder in (home, runtime):
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+    return dict(HOME=home, XDG_RUNTIME_DIR=runtime,
+                XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                XDG_CACHE_HOME=os.path.join(home, ".cache"))
+
+
 class OrcaSession:
     def __init__(self, work):
         self.work = work
         self._started = []
         self.orca = None
-        home = os.path.join(work, "home")
-        runtime = os.path.join(work, "runtime")
-        for folder in (home, runtime):
-            os.makedirs(folder, mode=0o700)
-        self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
-                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                        XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        self.orcas = 0
+        self.env = dict(os.environ, **private_folders(work))
         for name in ("QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "GTK_MODULES",
                      "SPEECHD_ADDRESS", "QT_SCALE_FACTOR"):
             self.env.pop(name, None)
-        socket_path = os.path.join(runtime, "speech.sock")
+        socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech.sock")
         self.speech = SpeechServer(socket_path)
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket_path
+        self.sound = SoundServer(self)
 
     def log(self, name):
         return open(os.path.join(self.work, name), "w")
@@ -144,13 +156,23 @@ class OrcaSession:
             raise SessionFailed("the accessibility bus never started")
 
     def start_orca(self):
-        """Starts Orca as Debian ships it and waits until it says it is on."""
-        self.orca_log = os.path.join(self.work, "orca-debug.log")
+        """Starts Orca as Debian ships it, as from a terminal (the desktop's screen reader
+        setting stays off), and waits until it says it is on."""
+        self.orcas += 1
+        self.orca_log = os.path.join(self.work, "orca-debug%d.log" % self.orcas)
+        log = "orca%d.log" % self.orcas
+        heard_from = len(self.speech.spoken())
         self.orca = self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, "--debug",
-                                "--debug-file=" + self.orca_log], "orca.log")
-        if self.speech.wait_for(0, lambda said: said == "Screen reader on.", START_S) is None:
+                                "--debug-file=" + self.orca_log], log)
+        if self.speech.wait_for(heard_from, lambda said: said == "Screen reader on.",
+                                START_S) is None:
             raise SessionFailed("Orca never said \"Screen reader on.\": "
-                                + open(os.path.join(self.work, "orca.log")).read())
+                                + open(os.path.join(self.work, log)).read())
+
+    def end_orca(self):
+        """Ends Orca by its id, as a player quitting it or a crash does."""
+        end_process(self.orca)
+        self.orca = None
 
     def end(self):
         # Orca first, by its id; some runs it ignores SIGTERM for seconds.

@@ -6,8 +6,9 @@
 # at one moment), and the check never
 # outlives the game, even when the game is killed outright. A wait that no game reaches is
 # refused at once. Each case sends its signal after a second and waits for the end with a
-# generous bound: what is checked is that it ends, and leaves nothing running behind.
-# A FIFO written once is read once and played.
+# generous bound: what is checked is that it ends, and leaves nothing running behind; the
+# check of a game killed outright must be gone at once. A FIFO written once is read once
+# and played.
 import os
 import signal
 import subprocess
@@ -19,6 +20,9 @@ import time
 program = sys.argv[1]
 MARK = "# Recording of drovana 1.0.0\n"
 END_WITHIN = 30  # seconds: a bound for a game that does not end, not a measure of speed
+# Seconds for the check to die once its game was killed: it is killed with the game, so
+# only the kernel's own delay passes, far below the check's length.
+GONE_WITHIN = 3
 failures = []
 
 
@@ -68,6 +72,53 @@ def replay(name, path, sig, status, said="", writer=None):
         failures.append(f"{name}, {sig.name}: the check outlived the game")
 
 
+def check_of(game):
+    """The game's child, the check before the window, while it runs; None if there is none."""
+    try:
+        with open(f"/proc/{game}/task/{game}/children") as children:
+            pids = children.read().split()
+    except OSError:
+        return None
+    return int(pids[0]) if pids else None
+
+
+def running(pid):
+    """Whether the process is there and not a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def killed_during_check(path):
+    """The game killed outright while its check runs: the check must end with it. The
+    check is seen running first, so that a check ended on its own passes nothing, and is
+    looked for at once after the kill."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    game = subprocess.Popen([program, "--replay", path], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    deadline = time.monotonic() + END_WITHIN
+    check = None
+    while check is None and game.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.02)
+        check = check_of(game.pid)
+    if check is None:
+        os.killpg(game.pid, signal.SIGKILL)
+        game.wait()
+        failures.append("the game killed during its check: no check was seen running")
+        return
+    game.kill()
+    game.wait()
+    deadline = time.monotonic() + GONE_WITHIN
+    while running(check) and time.monotonic() < deadline:
+        time.sleep(0.02)
+    if running(check):
+        os.kill(check, signal.SIGKILL)
+        failures.append(f"the game killed during its check: the check still ran {GONE_WITHIN} s"
+                        " after the game's end")
+
+
 def fifo_played_once(fifo):
     """A recording written once into a FIFO is read once, checked and played: its dump is
     printed, where a second reading of the FIFO by name would wait for ever."""
@@ -95,11 +146,17 @@ def fifo_played_once(fifo):
 with tempfile.TemporaryDirectory() as work:
     fifo = os.path.join(work, "fifo")
     os.mkfifo(fifo)
-    # A window built and destroyed 100,000 times: the check before the window takes more
-    # than a minute, far past the bound above, should it not be stopped.
+    # A window built and destroyed 100,000 times: the check before the window takes
+    # seconds, past the one second before each signal. What the check spends its time on is
+    # inputs, not the game's time (a day of ticks takes it well under a second).
     long_check = os.path.join(work, "long_check.txt")
     with open(long_check, "w") as file:
         file.write(MARK + "menu 2 Bombs\n" + "menu About\nclose frmAbout\n" * 100000)
+    # Ten times as many: the check lasts about ten times GONE_WITHIN on the slowest
+    # machine the suite has met, and far more elsewhere.
+    longer_check = os.path.join(work, "longer_check.txt")
+    with open(longer_check, "w") as file:
+        file.write(MARK + "menu 2 Bombs\n" + "menu About\nclose frmAbout\n" * 1000000)
     huge_wait = os.path.join(work, "huge_wait.txt")
     with open(huge_wait, "w") as file:
         file.write(MARK + "wait 9223372036854\n")
@@ -117,7 +174,7 @@ with tempfile.TemporaryDirectory() as work:
         replay("a FIFO whose writer stops", fifo, sig, 0, writer=writer)
         replay("a long check", long_check, sig, 0)
         replay("many inputs at one moment", many_inputs, sig, 0)
-    replay("a long check, the game killed", long_check, signal.SIGKILL, -signal.SIGKILL)
+    killed_during_check(longer_check)
     replay("a wait past the clock's end", huge_wait, signal.SIGTERM, 2,
            said="longer than a replay plays")
 

@@ -9,8 +9,11 @@
 # shows with "Score N" for each; "You Lose"'s showing reaches the bus when a bomb meets the
 # ship, and the notification shows with it, and its going at Reset; while a menu list is
 # open its highlighted item is focused and the ship is not, and the ship is again once
-# Escape closed it; the focused "Ok" of the about and difficulty
-# windows is reported as focused.
+# Escape closed it; the game commands confirm themselves in notifications ("One bomb round.",
+# "Paused.", "Going on.", "Reset."), as do the player's own keys S (the sound cues' switch)
+# and H (the score and the state of play); the introduction is a window of its own whose
+# notifications say each of its lines once, as it shows; the focused "Ok" of the about and
+# difficulty windows is reported as focused, once as the about box opens from the keyboard.
 #
 #     dbus-run-session -- /usr/bin/python3 screen_reader.py PROGRAM
 #
@@ -152,6 +155,51 @@ CAPTIONS = ["Reset", "1 Bomb", "2 Bombs", "3 Bombs", "Pause", "Exit", "Difficult
             "Introduction", "About"]
 
 
+INTRODUCTION = ["The Year was 2004...", "...and this is just an introduction example",
+                "of what I can do", "I will probably need something better"]
+
+
+def told_in_words(game, notified, score_text):
+    """The game commands and the player's own keys, each told once in words, in order."""
+    score = score_text.getText(0, -1)
+    before = len(notified)
+    game.choose("2 Bombs")
+    game.choose("Pause")
+    game.keys("h")
+    game.keys("s")
+    game.keys("s")
+    game.choose("Unpause")
+    game.choose("Reset")
+    game.keys("h")
+    # The cues' switch turns from whatever the screen reader's presence made it.
+    switched = poll(REACT_S, lambda: next(
+        (told for told in notified[before:] if told.startswith("Sound cues")), None))
+    back = "Sound cues off." if switched == "Sound cues on." else "Sound cues on."
+    wanted = ["Two bomb round.", "Paused.", "Score %s. Two bomb round, paused." % score,
+              switched, back, "Going on.", "Reset.", "Score %s. No round." % score]
+    poll(REACT_S, lambda: len(notified) >= before + len(wanted))
+    spin(0.5)
+    require(switched in ("Sound cues on.", "Sound cues off.") and notified[before:] == wanted,
+            "the commands and keys were told as %r, not %r" % (notified[before:], wanted))
+
+
+def about_from_the_keyboard(game):
+    """About chosen by F10, Left, Down and Enter: its Ok is told focused once."""
+    told = []
+
+    def on_focused(event):
+        if event.source is not None and event.source.name == "Ok" and event.detail1:
+            told.append(event.source.parent.name if event.source.parent else None)
+
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
+    game.keys("F10", "Left", "Down", "Return")
+    poll(REACT_S, lambda: told)
+    spin(1.5)
+    pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
+    require(len(told) == 1, "the about box's Ok was told focused %d times" % len(told))
+    game.keys_to("Form1", "Return")  # Ok puts it away (the caption is the window's title)
+
+
 def focused(node):
     return node is not None and node.getState().contains(pyatspi.STATE_FOCUSED)
 
@@ -260,8 +308,10 @@ def check(game):
     # Each new score replaces the one before it, not the first one.
     require(removed == announced[:-1],
             "the scores replaced are %r for the scores %r" % (removed, announced))
-    require(notified == ["Score " + score for score in announced],
-            "the notifications shown are %r for the scores %r" % (notified, announced))
+    scores = [told for told in notified if told.startswith("Score ")]
+    require(scores == ["Score " + score for score in announced],
+            "the notifications of the score are %r for the scores %r" % (scores, announced))
+    require(notified[0] == "One bomb round.", "the round's start was told as %r" % notified[:1])
 
     # A loss: the ship steered under the first bomb as it falls.
     game.choose("Reset")
@@ -277,17 +327,28 @@ def check(game):
     game.choose("Reset")
     require(poll(REACT_S, lambda: shown[-1] == 0), "no event told that 'You Lose' went away")
 
-    # Each side window is a dialog, under the same application.
-    for item, title in (("Introduction", "Introduction"), ("About", "About Drovana"),
-                        ("Difficulty", "Difficulty Level")):
+    told_in_words(game, notified, text)
+    about_from_the_keyboard(game)
+
+    # Each side window is under the same application: the about box and the difficulty
+    # window are dialogs, the slideshow a window of its own, which says each line once.
+    for item, title, role in (("Introduction", "Introduction", pyatspi.ROLE_FRAME),
+                              ("About", "About Drovana", pyatspi.ROLE_DIALOG),
+                              ("Difficulty", "Difficulty Level", pyatspi.ROLE_DIALOG)):
+        before = len(notified)
         game.choose(item)
         dialog = poll(REACT_S, lambda: next(
             (w for w in game.app if w is not None and w.name == title), None))
         require(dialog is not None, "choosing %s showed no window named %r" % (item, title))
-        require(dialog.getRole() == pyatspi.ROLE_DIALOG,
-                "the window %r is a %s, not a dialog" % (title, dialog.getRoleName()))
+        require(dialog.getRole() == role,
+                "the window %r is a %s" % (title, dialog.getRoleName()))
         if title == "About Drovana":
             require_focused_ok(game, title)
+        if title == "Introduction":
+            poll(REACT_S, lambda: len(notified) >= before + len(INTRODUCTION))
+            spin(1.5)  # nothing more is said: the slideshow rests on its last line
+            require(notified[before:] == INTRODUCTION,
+                    "the introduction said %r" % notified[before:])
     # The difficulty window opens on its text box; Tab takes the focus to its Ok.
     game.keys_to("Difficulty Level", "Tab")
     require_focused_ok(game, "Difficulty Level")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The program natively on Wayland, under weston's headless backend: it starts with no X
-# display at all, shows its window (a titled, fixed-size toplevel carrying the launcher's
+# display at all, shows its window (a titled, resizable toplevel carrying the launcher's
 # app id, configured, acknowledged and drawn), and ends on SIGTERM in order, destroying its
 # window before it exits with status 0. What passes between it and the compositor is read
 # from the client's own protocol log (WAYLAND_DEBUG). Waits are bounded polls.
@@ -34,8 +34,14 @@ said '-> xdg_toplevel@[0-9]+\.set_app_id\("org\.drovana\.Drovana"\)' ||
     fail "the toplevel does not carry the launcher's app id org.drovana.Drovana"
 min=$(grep -Eo 'xdg_toplevel@[0-9]+\.set_min_size\([0-9]+, [0-9]+\)' "$work/game.log" | tail -n1)
 max=$(grep -Eo 'xdg_toplevel@[0-9]+\.set_max_size\([0-9]+, [0-9]+\)' "$work/game.log" | tail -n1)
-[ -n "$min" ] && [ "${min#*set_min_size}" = "${max#*set_max_size}" ] ||
-    fail "the window does not keep one size: $min, $max"
+# The field scales with the window: it may grow without bound and shrink below its size.
+geometry=$(grep -Eo 'xdg_surface@[0-9]+\.set_window_geometry\([0-9]+, [0-9]+, [0-9]+, [0-9]+\)' \
+    "$work/game.log" | head -n1 | sed 's/.*(//; s/)//')
+read -r min_width min_height < <(echo "${min#*set_min_size}" | tr -d '(),')
+read -r _ _ width height < <(echo "$geometry" | tr -d ',')
+[ "${max#*set_max_size}" = "(0, 0)" ] && [ -n "$min_width" ] && [ -n "$width" ] &&
+    [ "$min_width" -lt "$width" ] && [ "$min_height" -lt "$height" ] ||
+    fail "the window does not scale: $min, $max, geometry $geometry"
 
 kill -TERM "$game_pid"
 wait_for_game_end 30 "on SIGTERM"

@@ -91,6 +91,32 @@ class ErrorReportTest : public QObject {
         QCOMPARE(openMessages().first()->text(), QString("Out of bombs"));
     }
 
+    // The words on one line as wide as they are, whatever the screen's width; words too long
+    // for one line within the game window's width wrap, and the report stays narrower than
+    // the game window (534 pixels).
+    void wordsLaidOutByTheirOwnWidth_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short") << QString(OverflowWords) << 1;
+        QTest::newRow("long") << QString(OverflowWords).repeated(4) << 2;
+    }
+
+    void wordsLaidOutByTheirOwnWidth() {
+        QFETCH(QString, words);
+        QFETCH(int, lines);
+        core::guardedCall([&] { throw core::RuntimeError(words.toStdString()); });
+        application_->processPendingEvents();
+        QMessageBox& box = *openMessages().value(0);
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label);
+        const QFontMetrics metrics(label->font());
+        QCOMPARE(label->height() / metrics.lineSpacing(), lines);
+        QVERIFY2(box.width() < 534, qPrintable(QString::number(box.width())));
+        if (lines == 1) {
+            QVERIFY(label->width() >= metrics.horizontalAdvance(words));
+        }
+    }
+
     void aClosedMessageLetsTheNextErrorBeReported() {
         raiseOverflow();
         openMessages().first()->close();

@@ -30,11 +30,16 @@ void RandomScript::add(const QString& command) {
     }
 }
 
-// A key pressed once, or held: the window system repeats its key-down.
+// A key pressed once, or held: the window system repeats its key-down. P and the Pause key
+// (code 19) alone choose "Pause" or "Unpause" as the menu does.
 void RandomScript::addKeys() {
     const QString key = randomModifiers(randomKey());
+    const bool pauses = key == "P" || key == "80" || key == "19";
     const int presses = below(4) == 0 ? 1 + below(40) : 1;
     for (int press = 0; press < presses; ++press) {
+        if (pauses) {
+            now_.pauseCaption = now_.pauseCaption == "Pause" ? "Unpause" : "Pause";
+        }
         add("key " + key);
     }
 }

@@ -59,6 +59,13 @@ expect_field Depends '(^|, )libc6 \(>= [0-9.]+\)(,|$)'
 expect_field Depends '(^|, )fonts-liberation2 \| fonts-liberation(,|$)'
 # Qt's Wayland platform, so the game runs natively on a Wayland desktop.
 expect_field Recommends '(^|, )qt6-wayland(,|$)'
+# PulseAudio's client library, which only the sound plugin needs: recommended, since the game
+# plays without it (without cues, saying so), and so not depended on.
+expect_field Recommends '(^|, )libpulse0 \(>= [0-9.]+\)(,|$)'
+if [[ $(field Depends) =~ (^|, )libpulse0( |,|$) ]]; then
+    echo "Depends: '$(field Depends)' names libpulse0, which the game plays without"
+    failed=1
+fi
 
 dpkg-deb --contents "$deb" >"$work/contents"
 if ! diff -u "$expected_files" <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/contents" | sort); then

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Starts the installed program on an X server of its own, waits for the game window, checks
 # that it carries the game's icon and the WM_CLASS that the installed launcher entry names
-# (StartupWMClass), so desktop shells group the window under the entry, and no maximise
+# (StartupWMClass), so desktop shells group the window under the entry, and a maximise
 # button in its hints to the window manager, presses Ctrl+Q and
 # expects the program to end by itself with status 0. Waits are bounded polls; every path
 # stops what it started.
@@ -47,13 +47,13 @@ entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 echo "$wm_class" | grep -q "^WM_CLASS(STRING) = \"[^\"]*\", \"$entry_class\"\$" ||
     fail "the window's $wm_class does not carry the launcher entry's class $entry_class"
 
-# The window keeps its size, so it asks the window manager for no maximise button or
-# function (Motif hints: functions, then decorations; maximise is 0x10 and 0x40).
+# The field scales with the window, so it asks the window manager for a maximise button
+# and function (Motif hints: functions, then decorations; maximise is 0x10 and 0x40).
 motif=$(xprop -id "$window" _MOTIF_WM_HINTS 2>&1)
 read -r functions decorations < <(echo "$motif" | sed -n 's/.* = 0x[0-9a-f]*, \(0x[0-9a-f]*\), \(0x[0-9a-f]*\),.*/\1 \2/p')
 [ -n "$functions" ] || fail "the window gives no Motif hints: $motif"
-[ $((functions & 0x10)) -eq 0 ] && [ $((decorations & 0x40)) -eq 0 ] ||
-    fail "the fixed-size window offers to be maximised: $motif"
+[ $((functions & 0x10)) -ne 0 ] && [ $((decorations & 0x40)) -ne 0 ] ||
+    fail "the window that scales does not offer to be maximised: $motif"
 
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window could not take the focus"
 xdotool key --clearmodifiers ctrl+q

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The game window with its menu bar, the about box, the difficulty window (its text box
-// holding the focus, then its "Ok") and the error report look the same, pixel for pixel, on
-// every desktop: under the default
-// style, with QT_STYLE_OVERRIDE=Fusion or Windows, and under qt6ct's dark scheme, at scale
-// factors 1 and 2. They are drawn in the game's classic style, as Command1 and the menus
-// are: the about box's "Ok" in the standard scheme's grey with raised 3-D edges, the text box
-// white in a sunken frame. (The report's words, button and font: tests/errors.)
+// The game window with its menu bar (and with its first list open, and the list), the about
+// box, the difficulty window (its text box holding the focus, then its "Ok"), the text box's
+// edit menu and the error report look the same, pixel for pixel, on every desktop: under the
+// default style, with QT_STYLE_OVERRIDE=Fusion or Windows, and under qt6ct's dark scheme, at
+// scale factors 1 and 2. They are drawn in the game's classic style, as Command1 and the
+// menus are: the about box's "Ok" in the standard scheme's grey with raised 3-D edges, the
+// text box white in a sunken frame. At scale 2 each is its scale-1 shot with every pixel
+// doubled, but in its texts and pictures, which are drawn afresh at twice the size. (The
+// report's words, button and font: tests/errors.)
 //
 // The toolkit reads the style it is told to use once per process, so each desktop is shot
 // by this program run again as a child (--shoot FOLDER) with that desktop's environment.
 #include "core/errors.h"
+#include "tests/screenshots/pixels.h"
 #include "tests/support/game_fixture.h"
 #include "ui/automation.h"
 #include "ui/error_report.h"
@@ -21,8 +24,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +43,9 @@ namespace {
 QString selfPath;
 
 // The pictures each desktop gives, by file name.
-const QStringList Shots = {"main", "about", "speed_text_focused", "speed_ok_focused", "report"};
+const QStringList Shots = {"main",   "main_list_open",     "list",
+                           "about",  "speed_text_focused", "speed_ok_focused",
+                           "report", "speed_menu"};
 
 struct Desktop {
     const char* name;
@@ -72,6 +80,17 @@ int shootEveryWindow(const QString& folder) {
     game::GameWindow& game = session.game();
 
     bool saved = save(grabbed(game.frmMain.widget()), folder, "main");
+    // The menu bar's first list open, as a click on its title opens it, its first item
+    // highlighted: the title pressed in, and the list.
+    QMenuBar& bar = *game.frmMain.widget().menuBar();
+    bar.setActiveAction(bar.actions().constFirst());
+    QMenu* list = bar.actions().constFirst()->menu();
+    list->setActiveAction(list->actions().constFirst());
+    session.settle();
+    saved &= list->isVisible() && save(grabbed(game.frmMain.widget()), folder, "main_list_open") &&
+             save(grabbed(*list), folder, "list");
+    list->hide();
+    session.settle();
     game.mnuAbout.choose();
     session.settle();
     saved &= save(grabbed(game.frmAbout()->built()->frmAbout.widget()), folder, "about");
@@ -87,6 +106,21 @@ int shootEveryWindow(const QString& folder) {
     session.settle();
     saved &= speed.widget().findChild<QAbstractButton*>()->hasFocus() &&
              save(grabbed(speed.widget()), folder, "speed_ok_focused");
+
+    // The text box's menu, opened from the keyboard over the selected text, its first item
+    // highlighted as the arrow keys would.
+    auto& box = *speed.widget().findChild<QLineEdit*>();
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    saved &= menu != nullptr;
+    if (menu) {
+        menu->setActiveAction(menu->actions().constFirst());
+        session.settle();
+        saved &= save(grabbed(*menu), folder, "speed_menu");
+        menu->close();
+    }
 
     // The score's overflow, raised by a hit at 32767 as in play, reported as the program does.
     ui::detail::ErrorReport report;
@@ -158,6 +192,47 @@ struct Shot {
     int windowLightness = -1;
 };
 
+// The colours the game's chrome is drawn in: its faces, 3-D edges, highlight and plain
+// texts. A pixel of any other colour is a text's antialiasing or a picture's.
+QSet<QRgb> flatColours() {
+    const QPalette palette = ui::detail::standardSchemePalette();
+    QSet<QRgb> colours;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            colours.insert(palette.color(group, QPalette::ColorRole(role)).rgb());
+        }
+    }
+    return colours;
+}
+
+// Where texts and pictures are, in logical pixels: every pixel one logical pixel or less
+// from a pixel of neither shot in a flat colour. A text at scale 2 is drawn from the font at
+// twice the size, and a picture from its own drawing at twice the size, not doubled, so
+// there the two scales may differ; everywhere else, the faces and every edge and frame,
+// scale 2 is scale 1 doubled.
+QImage textAndPictures(const QImage& one, const QImage& two) {
+    const QSet<QRgb> flat = flatColours();
+    QImage ink(one.size(), QImage::Format_Mono);
+    ink.fill(0);
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            bool inked = !flat.contains(one.pixel(x, y));
+            for (int d = 0; d < 4 && !inked; ++d) {
+                inked = !flat.contains(two.pixel(2 * x + d % 2, 2 * y + d / 2));
+            }
+            if (!inked) {
+                continue;
+            }
+            for (int ny = std::max(0, y - 1); ny <= std::min(one.height() - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(one.width() - 1, x + 1); ++nx) {
+                    ink.setPixel(nx, ny, 1);
+                }
+            }
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 class ClassicLookTest : public QObject {
@@ -172,6 +247,8 @@ class ClassicLookTest : public QObject {
     void sameOnEveryDesktop();
     void classicFaces_data();
     void classicFaces();
+    void scaleTwoIsScaleOneDoubled_data();
+    void scaleTwoIsScaleOneDoubled();
 
   private:
     const Shot& shot(int desktop, int scale);
@@ -305,6 +382,52 @@ void ClassicLookTest::classicFaces() {
         QVERIFY2(std::max(grey(seen.pixel(midX, control.bottom())),
                           grey(seen.pixel(midX, control.bottom() - 1))) >= grey(face),
                  "lit along the bottom");
+    }
+}
+
+void ClassicLookTest::scaleTwoIsScaleOneDoubled_data() {
+    QTest::addColumn<QString>("image");
+    for (const QString& name : Shots) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+// Scale 2 is scale 1 with every pixel made a square of two by two, the texts and pictures
+// aside: a bevel, a focus frame, the text box's frame or a menu's one device pixel thin at
+// scale 2 is half the width it should be, and its inner half shows the face instead.
+void ClassicLookTest::scaleTwoIsScaleOneDoubled() {
+    QFETCH(QString, image);
+    const Shot& one = shot(0, 1);
+    const Shot& two = shot(0, 2);
+    QVERIFY2(one.error.isEmpty(), qPrintable(one.error));
+    QVERIFY2(two.error.isEmpty(), qPrintable(two.error));
+    const QImage& small = one.images.at(image);
+    const QImage& large = two.images.at(image);
+    QCOMPARE(large.size(), small.size() * 2);
+    const QImage doubled =
+        small.scaled(large.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage inked = textAndPictures(small, large);
+    int differing = 0, compared = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x) {
+            if (inked.pixelIndex(x / 2, y / 2) != 0) {
+                continue;
+            }
+            ++compared;
+            if (large.pixel(x, y) != doubled.pixel(x, y) && differing++ == 0) {
+                first = {x, y};
+            }
+        }
+    }
+    if (differing > 0) {
+        QFAIL(qPrintable(QStringLiteral("%1 of %2 pixels outside the texts and pictures differ, "
+                                        "the first at %3,%4: %5 instead of %6")
+                             .arg(differing)
+                             .arg(compared)
+                             .arg(first.x())
+                             .arg(first.y())
+                             .arg(describe(large.pixel(first)), describe(doubled.pixel(first)))));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "script/recorder.h"
 #include "script/recording_file.h"
 #include "script/replay.h"
+#include "script/script.h"
 #include "script/state_dump.h"
 #include "ui/automation.h"
 
@@ -98,6 +99,7 @@ class RecordingTest : public QObject {
     void keysAreWrittenAsTheToolReadsThem();
     void everyKeyReadsBack();
     void eachInputIsItsLine();
+    void gameKeysAreTheirChanges();
     void textsReplayExactly_data();
     void textsReplayExactly();
     void lineBreakIsNoted();
@@ -204,6 +206,44 @@ void RecordingTest::eachInputIsItsLine() {
                                       "menu About",
                                       "close frmAbout",
                                   }));
+}
+
+// The desktop's game keys are written as what they do: P and the Pause key as the menu
+// choice they make, F11 and Escape as the game window filling the screen and leaving it,
+// each a line the tool reads. Escape with no fullscreen to leave, and a P with a modifier,
+// are keys at the ship.
+void RecordingTest::gameKeysAreTheirChanges() {
+    RecordedGame recorded;
+    ui::Window& window = recorded.game().frmMain;
+    constexpr int pauseKey = core::keyCode("Pause"), f11 = core::keyCode("F11");
+    constexpr int escape = core::keyCode("Escape");
+    ui::pressKey(window, {.keyCode = 'P'});
+    ui::pressKey(window, {.keyCode = pauseKey});
+    ui::pressKey(window, {.keyCode = 'P', .shift = true});
+    ui::pressKey(window, {.keyCode = f11});
+    QVERIFY(window.fullScreen());
+    ui::pressKey(window, {.keyCode = escape});
+    QVERIFY(!window.fullScreen());
+    ui::pressKey(window, {.keyCode = escape});
+    ui::pressKey(window, {.keyCode = f11});
+    ui::pressKey(window, {.keyCode = f11});
+    recorded.fixture().settle();
+    const QStringList expected = {
+        "# Recording of drovana 9.9.9",
+        "menu Pause",
+        "menu Unpause",
+        "key shift+P",
+        "fullscreen on",
+        "fullscreen off",
+        "key Escape",
+        "fullscreen on",
+        "fullscreen off",
+    };
+    QCOMPARE(recorded.commands(), expected);
+    for (const QString& line : expected.mid(1)) {
+        QVERIFY2(script::readCommand(line.toStdString()).definition, qPrintable(line));
+    }
+    QCOMPARE(QString::fromStdString(recorded.game().mnuPause.caption()), "Pause");
 }
 
 void RecordingTest::textsReplayExactly_data() {
@@ -401,8 +441,10 @@ void RecordingTest::manyInputsAtOneMomentPlayInRuns() {
     const QString path = folder.filePath("game.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# Recording of drovana 1.0.0\nmenu 1 Bomb\n" +
-               QByteArray("menu About\nclose frmAbout\n").repeated(2000) + "dump\n");
+    const QByteArray recording = "# Recording of drovana 1.0.0\nmenu 1 Bomb\n" +
+                                 QByteArray("menu About\nclose frmAbout\n").repeated(2000) +
+                                 "dump\n";
+    file.write(recording);
     file.close();
     GameFixture f;
     std::string why;
@@ -417,7 +459,8 @@ void RecordingTest::manyInputsAtOneMomentPlayInRuns() {
         f.wait(0);
     }
     QCOMPARE(errors.str(), std::string());
-    const tests::ScriptRun run(QString::fromUtf8(replay->text()));
+    QVERIFY2(replay->text().empty(), "the ended replay still holds its text");
+    const tests::ScriptRun run(QString::fromUtf8(recording));
     QVERIFY2(run.ok(), qPrintable(run.error()));
     QCOMPARE(QString::fromStdString(out.str()), run.output());
     QVERIFY(runs > 1);

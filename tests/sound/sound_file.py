@@ -4,7 +4,8 @@
 # frames per millisecond since the previous `sound`, the same bytes on every run; silent
 # before anything plays; a bomb's blips start on the round's ticks, 75 ms apart, to the side
 # the bomb lies on and centred once the ship's laser is under it; Pause silences them; no
-# sample above -12 dBFS.
+# sample above -12 dBFS. The player's key S turns the cues off at once and on again, and
+# changes nothing in play.
 #
 #     sound_file.py DROVANA-SCRIPT
 import array
@@ -114,11 +115,36 @@ def check_centre_and_pause(tool, work):
     check(not any(paused), "paused.wav: the bomb is still heard during the pause")
 
 
+def check_switch(tool, work):
+    # The round ticks at 75 ms, 150 ms, ... from the menu; S at 300 ms and at 600 ms, after
+    # those moments' ticks. The same round without the keys is what the cues play when on.
+    pieces = ["menu 1 Bomb", "wait 300", "sound on.wav", "key S", "wait 300", "sound off.wav",
+              "key S", "wait 300", "sound again.wav", "dump"]
+    switched = subprocess.run([tool], input="\n".join(pieces) + "\n", cwd=work,
+                              capture_output=True, text=True, timeout=120).stdout
+    wavs = {name: read_wav(os.path.join(work, name + ".wav"))[1] for name in ("on", "off", "again")}
+    plain = subprocess.run([tool], input="\n".join(
+        line.replace(".wav", "_plain.wav") for line in pieces if line != "key S") + "\n",
+        cwd=work, capture_output=True, text=True, timeout=120).stdout
+    plain_wavs = {name: read_wav(os.path.join(work, name + "_plain.wav"))[1]
+                  for name in ("on", "off", "again")}
+    check(switched == plain and "Timer1.Enabled True" in plain,
+          "the cues' switch changed the state of play")
+    check(wavs["on"] == plain_wavs["on"] and any(wavs["on"]), "on.wav: not the round's cues")
+    check(any(plain_wavs["off"]) and not any(wavs["off"]),
+          "off.wav: cues heard while the player has them off")
+    # Back on, the next tick blips as the round does; the 600 ms one came before the key.
+    tick = 2 * 75 * FRAMES_PER_MS  # samples: two a frame
+    again, plain_again = wavs["again"], plain_wavs["again"]
+    check(not any(again[:tick]) and again[tick:] == plain_again[tick:] and any(again[tick:]), "again.wav: the cues did not come back on the next tick")
+
+
 def main():
     tool = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as work:
         check_pieces(tool, work)
         check_centre_and_pause(tool, work)
+        check_switch(tool, work)
     for failure in failures:
         print(failure)
     return 1 if failures else 0

@@ -76,8 +76,9 @@ class MenuLookTest : public QObject {
         const QRgb face = systemColour(ui::SystemColour::ButtonFace);
         QCOMPARE(QColor(commonest(list)), QColor(face));
         // Raised: its two outer lines lit along the top and left, in shadow along the
-        // bottom and right.
+        // bottom and right; each line a logical pixel wide, `scale` device pixels.
         const int right = list.width() - 1, bottom = list.height() - 1;
+        const int in = scale; // from the outer line to the inner one
         const int middleX = list.width() / 2, middleY = list.height() / 2;
         const auto lit = [&](QPoint outer, QPoint inner) {
             return std::max(grey(list.pixel(outer)), grey(list.pixel(inner))) > grey(face);
@@ -85,10 +86,10 @@ class MenuLookTest : public QObject {
         const auto shaded = [&](QPoint outer, QPoint inner) {
             return std::max(grey(list.pixel(outer)), grey(list.pixel(inner))) < grey(face);
         };
-        QVERIFY2(lit({middleX, 0}, {middleX, 1}), "the top edge is lit");
-        QVERIFY2(lit({0, middleY}, {1, middleY}), "the left edge is lit");
-        QVERIFY2(shaded({middleX, bottom}, {middleX, bottom - 1}), "the bottom edge is in shadow");
-        QVERIFY2(shaded({right, middleY}, {right - 1, middleY}), "the right edge is in shadow");
+        QVERIFY2(lit({middleX, 0}, {middleX, in}), "the top edge is lit");
+        QVERIFY2(lit({0, middleY}, {in, middleY}), "the left edge is lit");
+        QVERIFY2(shaded({middleX, bottom}, {middleX, bottom - in}), "the bottom edge is in shadow");
+        QVERIFY2(shaded({right, middleY}, {right - in, middleY}), "the right edge is in shadow");
         // "Reset", the item under the pointer, in the scheme's highlight.
         const QRect reset = file->actionGeometry(file->actions().first());
         const QPoint inReset(reset.left() + 4, reset.center().y());

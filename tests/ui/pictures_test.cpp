@@ -44,6 +44,7 @@ void PicturesTest::everyPictureAsTheTableHasIt() {
     QCOMPARE(QSize(given.width, given.height), size);
     QCOMPARE(QImage(":/pictures/" + name + ".png").size(), size);
     QCOMPARE(QImage(":/pictures/" + name + "@2x.png").size(), size * 2);
+    QCOMPARE(QImage(":/pictures/" + name + "@4x.png").size(), size * 4);
 }
 
 QTEST_MAIN(PicturesTest)

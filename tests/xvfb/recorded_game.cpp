@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <sched.h>
 #include <sstream>
@@ -48,7 +49,8 @@ constexpr int FieldSide = 457; // pixels
 // The middles of the difficulty window's "Ok" and of its text box, in pixels.
 constexpr int OkLeft = 144, OkTop = 204, BoxLeft = 144, BoxTop = 137;
 constexpr int FileItems = 6, ExitItem = 5;
-const char* const ShipKeys[] = {"Left", "Right", "Up", "Down", "space"};
+// The ship's keys, and the player's own two (the sound cues' switch, the state of play said).
+const char* const ShipKeys[] = {"Left", "Right", "Up", "Down", "space", "s", "h"};
 
 class Failed : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -373,7 +375,7 @@ class RecordedGame {
         std::vector<std::string> keys{"key", "--delay", std::to_string(draw(30))};
         const int count = 1 + draw(8);
         for (int i = 0; i < count; ++i) {
-            keys.push_back(ShipKeys[draw(5)]);
+            keys.push_back(ShipKeys[draw(int(std::size(ShipKeys)))]);
         }
         xdotool(keys);
         return count;

@@ -10,8 +10,11 @@
 #include "harness/x_session.h"
 #include "x_screen.h"
 
+#include <X11/Xatom.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -100,14 +103,19 @@ class Game {
   public:
     // `signalsBlocked`: started as a supervisor that blocks SIGTERM, SIGINT and SIGHUP
     // would start it, with the three blocked in the mask it inherits.
+    // `screen` is Xvfb's, as harness::XSession takes it; `arguments` go after the program's
+    // name.
     Game(const std::string& program, int scale, bool windowManager,
-         const std::vector<std::string>& desktop = {}, bool signalsBlocked = false)
-        : program_(program), scale_(scale), session_(windowManager) {
+         const std::vector<std::string>& desktop = {}, bool signalsBlocked = false,
+         const std::string& screen = "1280x1024x24", const std::vector<std::string>& arguments = {})
+        : program_(program), scale_(scale), session_(windowManager, screen) {
         require(session_.ok(), session_.error());
         display_ = session_.display();
         {
             const MaskedTerminationSignals masked(signalsBlocked);
-            running_ = &session_.start({program}, environment(scale, desktop), output_);
+            std::vector<std::string> argv{program};
+            argv.insert(argv.end(), arguments.begin(), arguments.end());
+            running_ = &session_.start(argv, environment(scale, desktop), output_);
         }
         require(running_->started(), "cannot start " + program);
         const bool shown = pollUntil(AppearMs, [this] { return ended() || windowReady(); });
@@ -688,6 +696,33 @@ void pauseHoldsRound(Game& game) {
     require(resumed, "the bomb did not fall again after File > Unpause");
 }
 
+// P holds the bomb where it is, as File > Pause does; the Pause key lets it fall on.
+void pKeyPausesRound(Game& game) {
+    const Pixels before = startOneBombRound(game);
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_p);
+    Pixels still;
+    const bool stopped = pollUntil(ReactMs, [&] {
+        const Pixels first = capture(game.display(), game.field());
+        pauseMs(100);
+        still = capture(game.display(), game.field());
+        return still == first;
+    });
+    require(stopped, "the field never stood still after P");
+    pauseMs(300);
+    require(capture(game.display(), game.field()) == still,
+            "the field changed after P, in " + fieldChange(game, still));
+    const std::optional<Rect> held = bombSeen(game, before, still);
+    require(held.has_value(), "the bomb is not in view after P: the field changed in " +
+                                  describe(changedArea(before, still)));
+    pressKey(game.display(), XK_Pause);
+    const bool resumed = pollUntil(ReactMs, [&] {
+        const std::optional<Rect> now = bombSeenNow(game, before);
+        return now && now->y != held->y;
+    });
+    require(resumed, "the bomb did not fall again after the Pause key");
+}
+
 // ---- the menus from the keyboard ----
 
 // The open list, once one is on the screen.
@@ -833,6 +868,270 @@ void altTabOpensNothing(Game& game) {
     requireThreeLeftsMoveShip(game, ship, " after Alt+Tab");
 }
 
+// ---- the field scaled with its window ----
+
+// Where the field is drawn in a window, in the window's pixels: found on the screen by its
+// black outline, the first row with a black run as long as a tenth of the window's width.
+struct FieldPlace {
+    int left = 0, top = 0, side = 0;
+};
+
+std::optional<FieldPlace> fieldOnScreen(const Pixels& window, int fromRow) {
+    const int longest = window.area.width / 10;
+    for (int y = fromRow; y < window.area.height; ++y) {
+        for (int x = 0; x + longest <= window.area.width; ++x) {
+            int run = 0;
+            while (x + run < window.area.width && window.at(x + run, y) == 0) {
+                ++run;
+            }
+            if (run >= longest) {
+                return FieldPlace{x, y, run};
+            }
+            x += run;
+        }
+    }
+    return std::nullopt;
+}
+
+// Saves what the check saw as a PPM picture in $DROVANA_XVFB_SHOTS, if set, to look at.
+void keepShot(const Pixels& pixels, const std::string& name) {
+    const char* folder = std::getenv("DROVANA_XVFB_SHOTS");
+    if (!folder) {
+        return;
+    }
+    std::ofstream file(std::string(folder) + "/" + name + ".ppm", std::ios::binary);
+    file << "P6\n" << pixels.area.width << ' ' << pixels.area.height << "\n255\n";
+    for (std::uint32_t pixel : pixels.rgb) {
+        file.put(char(pixel >> 16)).put(char(pixel >> 8)).put(char(pixel));
+    }
+}
+
+// The whole field is drawn in the client area below the menu bar (`menuBar` pixels high),
+// scaled by the largest factor at which it fits, centred, on the background colour that
+// fills the margin; the ship stands at its place on the scaled field. Within a pixel.
+void requireScaledField(Game& game, int menuBar, std::uint32_t background,
+                        const std::string& when) {
+    const Rect client = geometry(game.display(), game.window());
+    const Pixels window = capture(game.display(), client);
+    keepShot(window, when);
+    const double width = client.width, height = client.height - menuBar;
+    const double factor = std::min(width / game.s(ClientWidth), height / game.s(ClientHeight));
+    const int originX = int(std::lround((width - game.s(ClientWidth) * factor) / 2));
+    const int originY = int(std::lround((height - game.s(ClientHeight) * factor) / 2));
+    const std::optional<FieldPlace> field = fieldOnScreen(window, menuBar);
+    require(field.has_value(), "no field outline in the " + describe(client) + " window " + when);
+    const auto near = [](double got, double want) { return std::abs(got - want) <= 1.5; };
+    std::ostringstream said;
+    said << "the field is drawn " << field->side << " wide at " << field->left << ", "
+         << field->top - menuBar << " below the menu bar, not " << game.s(FieldSide) * factor
+         << " at " << originX << ", " << originY << " (" << when << ")";
+    require(near(field->side, game.s(FieldSide) * factor) && near(field->left, originX) &&
+                near(field->top - menuBar, originY),
+            said.str());
+    const int right = field->left + field->side - 1, bottom = field->top + field->side - 1;
+    require(bottom < window.area.height, "the field's bottom edge is off the window " + when);
+    require(window.at(field->left, bottom) == 0 && window.at(right, bottom) == 0 &&
+                window.at(right, field->top) == 0,
+            "the field's corners are not all drawn black " + when);
+    // The margin: left of the field, or below it, in the background colour.
+    const int marginX = field->left > 2 ? field->left / 2 : field->left + field->side / 2;
+    const int marginY = field->left > 2 ? field->top + field->side / 2
+                                        : std::min(window.area.height - 1, bottom + 2);
+    if (field->left > 2 || bottom + 2 < window.area.height) {
+        require(window.at(marginX, marginY) == background,
+                "the margin is not the window's background colour " + when);
+    }
+    const auto onField = [&](int x, int y) {
+        return window.at(field->left + int(game.s(x) * factor),
+                         field->top + int(game.s(y) * factor));
+    };
+    const std::uint32_t shipMiddle = onField(ShipLeft + ShipWidth / 2, ShipTop + ShipHeight / 2);
+    require(shipMiddle != background && shipMiddle != 0,
+            "the ship is not at its place on the scaled field " + when);
+    require(onField(ShipLeft + ShipWidth + 40, ShipTop) == background,
+            "the field beside the ship is not plain " + when);
+}
+
+// Openbox's answer to a request of the window's own: a client message to the root window.
+void askWindowManager(Game& game, const char* message, long first, long second = 0,
+                      long third = 0) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = game.window();
+    event.xclient.message_type = XInternAtom(game.display(), message, False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
+    event.xclient.data.l[2] = third;
+    event.xclient.data.l[3] = 1; // from an application
+    XSendEvent(game.display(), DefaultRootWindow(game.display()), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(game.display());
+}
+
+constexpr long StateAdd = 1, StateRemove = 0;
+
+long atom(Game& game, const char* name) {
+    return long(XInternAtom(game.display(), name, False));
+}
+
+bool sizeIs(Game& game, int width, int height) {
+    const Rect now = geometry(game.display(), game.window());
+    return now.width == width && now.height == height;
+}
+
+// The designed window, the field scaled once the window is resized to 400 x 350 and
+// maximised; "--" starts it as nothing would.
+void resizedFieldScales(const std::string& program) {
+    Game game(program, 1, true, {}, false, "1280x1024x24", {"--"});
+    const int menuBar = game.menuBarHeight();
+    const std::uint32_t background = game.background();
+    requireScaledField(game, menuBar, background, "at the designed size");
+    XResizeWindow(game.display(), game.window(), 400, 350);
+    XFlush(game.display());
+    require(pollUntil(ReactMs, [&] { return sizeIs(game, 400, 350); }),
+            "the window was not resized to 400 x 350: it is " +
+                describe(geometry(game.display(), game.window())));
+    require(pollUntil(ReactMs,
+                      [&] {
+                          return fieldOnScreen(game.windowPixels(), menuBar) &&
+                                 fieldOnScreen(game.windowPixels(), menuBar)->side < 400;
+                      }),
+            "the field was not drawn smaller");
+    requireScaledField(game, menuBar, background, "resized to 400x350");
+    askWindowManager(game, "_NET_WM_STATE", StateAdd, atom(game, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                     atom(game, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    require(
+        pollUntil(ReactMs, [&] { return geometry(game.display(), game.window()).width > 1200; }),
+        "the window was not maximised: it is " + describe(geometry(game.display(), game.window())));
+    require(pollUntil(ReactMs,
+                      [&] {
+                          return fieldOnScreen(game.windowPixels(), menuBar) &&
+                                 fieldOnScreen(game.windowPixels(), menuBar)->side > 457;
+                      }),
+            "the field was not drawn larger");
+    requireScaledField(game, menuBar, background, "maximised on 1280x1024");
+}
+
+// F11 fills a 1920 x 1080 screen with the field scaled, and Escape brings the window back;
+// the window manager's own fullscreen does the same, and Escape leaves it too.
+void fullScreenFieldScales(const std::string& program) {
+    Game game(program, 1, true, {}, false, "1920x1080x24");
+    const int menuBar = game.menuBarHeight();
+    const std::uint32_t background = game.background();
+    const Rect designed = geometry(game.display(), game.window());
+    const auto fills = [&] { return sizeIs(game, 1920, 1080); };
+    const auto drawnLarge = [&] {
+        const std::optional<FieldPlace> field = fieldOnScreen(game.windowPixels(), menuBar);
+        return field && field->side > 2 * 457;
+    };
+    const auto back = [&] { return sizeIs(game, designed.width, designed.height); };
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_F11);
+    require(pollUntil(ReactMs, fills) && pollUntil(ReactMs, drawnLarge),
+            "F11 did not fill the screen: the window is " +
+                describe(geometry(game.display(), game.window())));
+    requireScaledField(game, menuBar, background, "fullscreen by F11 on 1920x1080");
+    // An open menu takes Escape first, and closes; the window stays fullscreen.
+    game.openFileMenu();
+    pressKey(game.display(), XK_Escape);
+    require(pollUntil(ReactMs, [&] { return !findPopup(game.display()); }),
+            "Escape did not close the File menu in fullscreen");
+    require(fills(), "Escape in an open menu left fullscreen");
+    pressKey(game.display(), XK_Escape);
+    require(pollUntil(ReactMs, back),
+            "Escape did not bring the window back from fullscreen: it is " +
+                describe(geometry(game.display(), game.window())));
+    askWindowManager(game, "_NET_WM_STATE", StateAdd, atom(game, "_NET_WM_STATE_FULLSCREEN"));
+    require(pollUntil(ReactMs, fills) && pollUntil(ReactMs, drawnLarge),
+            "the window manager's fullscreen did not fill the screen with the field");
+    requireScaledField(game, menuBar, background, "fullscreen by the window manager");
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_Escape);
+    require(pollUntil(ReactMs, back),
+            "Escape did not bring the window back from the window manager's fullscreen");
+}
+
+// On a 1366 x 768 screen at twice the pixels per point, the designed window would be 1068
+// pixels wide and more than 950 high: it opens at the largest size the screen holds, frame
+// and all, and shows the whole field scaled, its outline and the ship on the screen.
+// `resources` go to the server's resource database, as xrdb puts them; `desktop` is more of
+// the program's environment.
+void smallScreenHoldsField(const std::string& program, const std::string& resources,
+                           const std::vector<std::string>& desktop) {
+    harness::XSession session(true, "1366x768x24");
+    require(session.ok(), session.error());
+    Display* display = session.display();
+    if (!resources.empty()) {
+        XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                        int(resources.size()));
+        XSync(display, False);
+    }
+    harness::Log output;
+    harness::Process& game = session.start({program}, desktop, output);
+    require(game.started(), "cannot start " + program);
+    std::optional<Window> window;
+    std::optional<FieldPlace> field;
+    const auto fieldDrawn = [&] {
+        window = findTopLevel(display, "Drovana");
+        if (!window) {
+            return false;
+        }
+        const Rect client = geometry(display, *window);
+        const Rect onScreen = frameGeometry(display, *window);
+        const bool held = onScreen.x >= 0 && onScreen.y >= 0 &&
+                          onScreen.x + onScreen.width <= 1366 &&
+                          onScreen.y + onScreen.height <= 768;
+        field = fieldOnScreen(capture(display, client), 1);
+        return held && field && field->top + field->side <= client.height;
+    };
+    const bool shown = pollUntil(AppearMs, [&] { return !game.running() || fieldDrawn(); });
+    const Rect frame = window ? frameGeometry(display, *window) : Rect{};
+    require(shown && game.running(),
+            "the whole field is not on the 1366x768 screen: the window's frame is " +
+                describe(frame) + "; the program said:\n" + output.text());
+    const Rect client = geometry(display, *window);
+    const Pixels pixels = capture(display, client);
+    keepShot(pixels,
+             "1366x768 " + (resources.empty() ? desktop.front() : std::string("Xft.dpi 192")));
+    const int bottom = field->top + field->side - 1, right = field->left + field->side - 1;
+    require(pixels.at(field->left, bottom) == 0 && pixels.at(right, bottom) == 0,
+            "the field's bottom corners are not drawn on the screen");
+    const double factor = field->side / double(FieldSide);
+    const std::uint32_t ship = pixels.at(field->left + int((ShipLeft + ShipWidth / 2) * factor),
+                                         field->top + int((ShipTop + ShipHeight / 2) * factor));
+    const std::uint32_t plain = pixels.at(field->left + int((ShipLeft + ShipWidth + 40) * factor),
+                                          field->top + int(ShipTop * factor));
+    require(ship != plain && ship != 0, "the ship is not at its place on the scaled field");
+}
+
+// The difficulty window's text box opens its own menu from the Menu key and from
+// Shift+F10, one menu each time: the X server sends the Menu key both as a key and as a
+// request for a menu, and a second menu would stay open after Escape closed the first.
+void menuKeysOpenTextBoxMenu(Game& game) {
+    require(giveFocus(game.display(), game.window()), "the window did not take the focus");
+    pressKey(game.display(), XK_F10);
+    listOpened(game, "F10");
+    pressKey(game.display(), XK_Right);
+    pressKey(game.display(), XK_Return);
+    std::optional<Window> speed;
+    require(
+        pollUntil(
+            ReactMs,
+            [&] { return (speed = findTopLevel(game.display(), "Difficulty Level")).has_value(); }),
+        "the difficulty window did not open after F10, Right, Enter");
+    require(giveFocus(game.display(), *speed), "the difficulty window did not take the focus");
+    pressKey(game.display(), XK_Menu);
+    listOpened(game, "the Menu key in the text box");
+    pressKey(game.display(), XK_Escape);
+    requireListClosed(game, "Escape in the text box's menu, opened by the Menu key");
+    pressKeyHolding(game.display(), XK_F10, XK_Shift_L);
+    listOpened(game, "Shift+F10 in the text box");
+    pressKey(game.display(), XK_Escape);
+    requireListClosed(game, "Escape in the text box's menu, opened by Shift+F10");
+}
+
 struct Check {
     const char* name;
     std::function<void(Game&)> run;
@@ -850,6 +1149,12 @@ const ProgramCheck ProgramChecks[] = {
     {"early_sigterm_ends", earlySigtermEnds},
     {"recording_keeps_name_mode_and_owner", recordingKeepsNameModeAndOwner},
     {"early_sigterm_keeps_recording_whole", earlySigtermKeepsRecordingWhole},
+    {"resized_field_scales", resizedFieldScales},
+    {"fullscreen_field_scales", fullScreenFieldScales},
+    {"small_screen_at_192_dpi_holds_field",
+     [](const std::string& program) { smallScreenHoldsField(program, "Xft.dpi:\t192\n", {}); }},
+    {"small_screen_at_scale_2_holds_field",
+     [](const std::string& program) { smallScreenHoldsField(program, "", {"QT_SCALE_FACTOR=2"}); }},
 };
 
 const Check Checks[] = {
@@ -869,12 +1174,14 @@ const Check Checks[] = {
     {"alt_tab_opens_nothing", altTabOpensNothing, true},
     {"escape_from_menu_leaves_arrows_to_ship", escapeFromMenuLeavesArrowsToShip},
     {"keys_work_in_mouse_opened_menu", keysWorkInMouseOpenedMenu},
+    {"menu_keys_open_text_box_menu", menuKeysOpenTextBoxMenu, true},
     {"sigterm_ends", signalEnds<SIGTERM>},
     {"sigint_ends", signalEnds<SIGINT>},
     {"sighup_ends", signalEnds<SIGHUP>},
     {"sigterm_ends_when_started_blocked", signalEnds<SIGTERM>, false, true},
     {"menu_starts_round", menuStartsRound},
     {"pause_holds_round", pauseHoldsRound},
+    {"p_key_pauses_round", pKeyPausesRound},
 };
 
 } // namespace

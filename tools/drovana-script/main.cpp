@@ -158,6 +158,9 @@ int main(int argc, char** argv) {
     core::setErrorReporter(
         [&out](const std::string& name, const std::string&) { out << "error " << name << '\n'; });
     game::GameWindow game(application);
+    // The cues that `sound` writes are the game's while a screen reader runs, until the
+    // player's key turns them off.
+    game.SoundCues.readerRuns(true);
     application.processPendingEvents();
     script::Runner runner(application, game, out);
     script::ScriptSource source(fd);

@@ -77,17 +77,33 @@ namespace detail {
 
 namespace {
 
-// Converted once to the screen's own format, so painting never converts.
-QImage loadImage(Picture picture, bool twiceTheSize) {
+// The sizes each picture is drawn at, in multiples of its own (assets/render.sh).
+constexpr int Renderings[] = {1, 2, 4};
+
+// Converted once to the screen's own format, so painting never converts. `detail` is one of
+// the Renderings.
+QImage loadImage(Picture picture, int detail) {
     QString path = QString::fromLatin1(Pictures.at(std::size_t(picture)).resource);
-    if (twiceTheSize) {
-        path.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+    if (detail > 1) {
+        path.replace(QLatin1String(".png"), QStringLiteral("@%1x.png").arg(detail));
     }
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+// The smallest rendering at least as large as `device` pixels each way, or the largest.
+int detailFor(Picture picture, QSize device) {
+    const PictureSize natural = pictureSize(picture);
+    for (const int detail : Renderings) {
+        if (natural.width * detail >= device.width() &&
+            natural.height * detail >= device.height()) {
+            return detail;
+        }
+    }
+    return Renderings[std::size(Renderings) - 1];
+}
+
 QPixmap load(Picture picture, bool twiceTheSize) {
-    QPixmap pixmap = QPixmap::fromImage(loadImage(picture, twiceTheSize));
+    QPixmap pixmap = QPixmap::fromImage(loadImage(picture, twiceTheSize ? 2 : 1));
     pixmap.setDevicePixelRatio(twiceTheSize ? 2 : 1);
     return pixmap;
 }
@@ -139,7 +155,8 @@ const QPixmap& PictureCache::stretched(Picture picture, QSize size, qreal ratio)
         // The natural-size pixmap if one is kept, else the picture read for this stretch
         // alone: one drawn only stretched (the buildings) need not keep its natural size too.
         const QPixmap& kept = (whole > 1 ? doubled_ : pixmaps_).at(std::size_t(picture));
-        const QImage source = kept.isNull() ? loadImage(picture, whole > 1) : kept.toImage();
+        const QImage source =
+            kept.isNull() ? loadImage(picture, whole > 1 ? 2 : 1) : kept.toImage();
         const int detail = whole > 1 ? 2 : 1;
         const PictureSize natural = pictureSize(picture);
         QImage image(size * whole, QImage::Format_RGB32);
@@ -154,6 +171,27 @@ const QPixmap& PictureCache::stretched(Picture picture, QSize size, qreal ratio)
         slot.setDevicePixelRatio(whole);
     }
     return slot;
+}
+
+// Smoothed down from a rendering drawn at least as large, so it stays as sharp as the
+// screen's pixels allow; only past four times its size is a picture enlarged.
+const QPixmap& PictureCache::scaled(Picture picture, QSize size, qreal ratio) {
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    if (device.isEmpty()) {
+        return none_;
+    }
+    QPixmap& slot = scaled_[{picture, device.width(), device.height()}];
+    if (slot.isNull()) {
+        const QImage source = loadImage(picture, detailFor(picture, device));
+        slot = QPixmap::fromImage(
+            source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        slot.setDevicePixelRatio(ratio);
+    }
+    return slot;
+}
+
+void PictureCache::forgetScaled() {
+    scaled_.clear();
 }
 
 } // namespace detail

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pictures as pixmaps, loaded from the resources once per run: each at its own size,
-// drawn at twice the size for screens of more than one device pixel per pixel, and the
-// stretched ones made once for their boxes.
+// drawn at twice the size for screens of more than one device pixel per pixel, the
+// stretched ones made once for their boxes, and each scaled for a field shown scaled.
 #pragma once
 
 #include "ui/look/picture.h"
@@ -33,10 +33,17 @@ class PictureCache {
     // are kept as at ratio 1, so what is even at 1 (the building windows) is even at 2.
     const QPixmap& stretched(Picture picture, QSize size, qreal ratio);
 
+    // The picture scaled to fill `size` logical pixels, as the game's field shows it in a
+    // window larger or smaller than designed; null for an empty size. Kept until forgotten.
+    const QPixmap& scaled(Picture picture, QSize size, qreal ratio);
+    // The field's scale changed: the pictures made for the last one are not drawn again.
+    void forgetScaled();
+
   private:
     std::array<QPixmap, PictureCount> pixmaps_;
     std::array<QPixmap, PictureCount> doubled_;
     std::map<std::tuple<Picture, int, int, int>, QPixmap> stretched_;
+    std::map<std::tuple<Picture, int, int>, QPixmap> scaled_;
     QPixmap none_;
 };
 

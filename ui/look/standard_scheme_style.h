@@ -9,8 +9,10 @@ class QWidget;
 namespace ui::detail {
 
 // The toolkit's classic Windows style, which paints faces flat in the palette's colours with
-// raised 3-D edges, whatever style the desktop chose; null should the toolkit lack it. The
-// caller owns it.
+// raised 3-D edges, whatever style the desktop chose, its edges, frames and focus frames
+// drawn in logical pixels: at scale 2 every edge is two device pixels wide, as the texts and
+// pictures beside it are twice their size. Null should the toolkit lack the Windows style.
+// The caller owns it.
 QStyle* makeStandardSchemeStyle();
 
 // Draws `widget` in that style. The style is owned by the widget.

@@ -350,6 +350,16 @@ void announceShownLabels(Surface& surface) {
     }
 }
 
+void sayOn(Surface& surface, const std::string& text) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (auto* parent =
+            static_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(&surface))) {
+        parent->announce(qt(text));
+    }
+}
+
 void announceIn(QWidget& window, const QString& text) {
     auto* surface = window.findChild<Surface*>();
     if (!surface || !QAccessible::isActive()) {

@@ -24,6 +24,9 @@ void tellLabelChange(Surface& surface, const Label& label, const Surface::LabelB
 // Says the announced labels a window shows as it opens, through its notifications.
 void announceShownLabels(Surface& surface);
 
+// Says `text`, a window's own sentence, through a notification of its client area.
+void sayOn(Surface& surface, const std::string& text);
+
 // Says `text` through a notification of the window (one of the game's) that holds the keys.
 void announceIn(QWidget& window, const QString& text);
 

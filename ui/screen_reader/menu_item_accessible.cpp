@@ -16,6 +16,19 @@ namespace {
 // The name AT-SPI readers give the action of a button or menu item.
 const QString ClickAction = QStringLiteral("click");
 
+// A caption as it is read: without the mark of its access key ("Cu&t" is "Cut"), a doubled
+// mark being a plain "&".
+QString withoutAccessMark(const QString& caption) {
+    QString read;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        read += caption.at(i);
+    }
+    return read;
+}
+
 class MenuItemAccessible : public AccessibleLeaf, public QAccessibleActionInterface {
   public:
     explicit MenuItemAccessible(QAction* action) : action_(action) {}
@@ -31,12 +44,14 @@ class MenuItemAccessible : public AccessibleLeaf, public QAccessibleActionInterf
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(list());
     }
-    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::Role role() const override {
+        return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
         case QAccessible::Name:
-            return action_->text();
+            return withoutAccessMark(action_->text());
         case QAccessible::Accelerator:
             return action_->shortcut().toString(QKeySequence::NativeText);
         default:
@@ -59,7 +74,9 @@ class MenuItemAccessible : public AccessibleLeaf, public QAccessibleActionInterf
         return state;
     }
 
-    QStringList actionNames() const override { return {ClickAction}; }
+    QStringList actionNames() const override {
+        return action_->isSeparator() ? QStringList() : QStringList{ClickAction};
+    }
     QString localizedActionName(const QString& name) const override { return name; }
     QString localizedActionDescription(const QString& name) const override {
         return name == ClickAction ? translated("Chooses the item") : QString();

@@ -16,6 +16,7 @@ void watchForScreenReaders() {
     using namespace ui::detail;
     QAccessible::installFactory(makeInterface);
     Surface::watchLabels(tellLabelChange);
+    Surface::speakThrough(sayOn);
     auto* watch = new ToolkitWatch;
     watch->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watch);
