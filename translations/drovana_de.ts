@@ -69,16 +69,8 @@
         <translation>Treffer:</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>Das Spielfeld: Steuere das Schiff mit den Pfeiltasten und schieße mit der Leertaste den Laser auf die Bomben.</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>Schiff</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>Dein Schiff. Die Pfeiltasten bewegen es, die Leertaste feuert den Laser.</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>Eine Zeile der Einführung.</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>Das Spielfeld: Steuere das Schiff mit den Pfeiltasten und schieße mit der Leertaste den Laser auf die Bomben. F10 oder Alt, allein gedrückt und losgelassen, öffnet die Menüs.</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>Dein Schiff. Die Pfeiltasten bewegen es, die Leertaste feuert den Laser. S schaltet die Tonsignale ein oder aus, H nennt die Punkte und den Spielstand.</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>Tonsignale an.</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>Tonsignale aus.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Pausiert.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Es geht weiter.</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>Zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Punkte: %1.</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>Runde mit einer Bombe.</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>Runde mit zwei Bomben.</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>Runde mit drei Bomben.</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>Keine Runde.</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>Runde mit einer Bombe, pausiert.</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>Runde mit zwei Bomben, pausiert.</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>Runde mit drei Bomben, pausiert.</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>Keine Runde, pausiert.</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>Verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,48 +359,6 @@
         <translation>--record und --replay gehen nicht zusammen</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>Aufruf: drovana [--record DATEI | --replay DATEI]
-
-Drovana ist ein kleines Arcade-Spiel: Steuere ein Schiff mit den Pfeiltasten über die
-nächtliche Stadt und schieße mit der Leertaste die fallenden Bomben ab. Runden startest
-du im Menü „Datei“.
-
-Das Spiel öffnet sein Fenster auf der Anzeige des Desktops (X11 oder Wayland). Die
-Umgebungsvariablen des Toolkits gelten weiterhin, etwa QT_QPA_PLATFORM (wayland oder
-xcb) und QT_SCALE_FACTOR (2 verdoppelt die Größe).
-
-  --record DATEI  wie gewohnt spielen und alles, was du tust, sofort in DATEI schreiben,
-                  am Ende mit dem Zustand des Spiels; einem Fehlerbericht beigelegt,
-                  zeigt sie jedem genau, was geschehen ist
-  --replay DATEI  eine Aufnahme im Fenster in ihrem eigenen Tempo ansehen; das Spiel
-                  bleibt auf dem letzten Bild offen (Strg+Q oder das Schließfeld beendet es)
-  -h, --help      diesen Text ausgeben und beenden
-  -v, --version   die Version ausgeben und beenden
-
-Das Handbuch, sobald das Spiel installiert ist: man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(siehe „%1 --help“)</translation>
     </message>
@@ -339,6 +381,69 @@ Das Handbuch, sobald das Spiel installiert ist: man 6 drovana
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>kann keine Anzeige öffnen (%1): In einer Desktop-Sitzung starten oder DISPLAY (X11) bzw. WAYLAND_DISPLAY (Wayland) auf eine laufende setzen</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>--sound-cues braucht on oder off</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>--sound-cues ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>--sound-cues nimmt on oder off</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>Aufruf: drovana [--record DATEI | --replay DATEI] [--sound-cues=on|off]
+
+Drovana ist ein kleines Arcade-Spiel: Steuere ein Schiff mit den Pfeiltasten über die
+nächtliche Stadt und schieße mit der Leertaste die fallenden Bomben ab. Runden startest
+du im Menü „Datei“.
+
+Das Spiel öffnet sein Fenster auf der Anzeige des Desktops (X11 oder Wayland). Die
+Umgebungsvariablen des Toolkits gelten weiterhin, etwa QT_QPA_PLATFORM (wayland oder
+xcb) und QT_SCALE_FACTOR (2 verdoppelt die Größe).
+
+  --record DATEI  wie gewohnt spielen und alles, was du tust, sofort in DATEI schreiben,
+                  am Ende mit dem Zustand des Spiels; einem Fehlerbericht beigelegt,
+                  zeigt sie jedem genau, was geschehen ist
+  --replay DATEI  eine Aufnahme im Fenster in ihrem eigenen Tempo ansehen; das Spiel
+                  bleibt auf dem letzten Bild offen (Strg+Q oder das Schließfeld beendet es)
+  --sound-cues=on|off
+                  mit Tonsignalen an oder aus starten; ohne die Option erklingen
+                  sie, während ein Bildschirmleser läuft (im Spiel schaltet S sie
+                  ein oder aus)
+  -h, --help      diesen Text ausgeben und beenden
+  -v, --version   die Version ausgeben und beenden
+  --              beendet die Optionen; danach nimmt das Spiel nichts mehr an
+
+Das Handbuch, sobald das Spiel installiert ist: man 6 drovana
+</translation>
     </message>
 </context>
 <context>

@@ -69,16 +69,8 @@
         <translation>Destruidas:</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>El campo de juego: mueve la nave con las flechas y dispara el láser contra las bombas con la barra espaciadora.</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>Nave</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>Tu nave. Las flechas la mueven; la barra espaciadora dispara el láser.</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>Una línea de la introducción.</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>El campo de juego: mueve la nave con las flechas y dispara el láser contra las bombas con la barra espaciadora. F10, o Alt pulsada y soltada sola, abre los menús.</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>Tu nave. Las flechas la mueven; la barra espaciadora dispara el láser. S activa o desactiva las señales sonoras; H dice los puntos y el estado del juego.</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>Señales sonoras activadas.</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>Señales sonoras desactivadas.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pausa.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Reanudado.</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>Reiniciado.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Puntos: %1.</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>Ronda de una bomba.</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>Ronda de dos bombas.</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>Ronda de tres bombas.</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>Ninguna ronda.</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>Ronda de una bomba, en pausa.</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>Ronda de dos bombas, en pausa.</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>Ronda de tres bombas, en pausa.</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>Ninguna ronda, en pausa.</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>Perdiste.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,49 +359,6 @@
         <translation>--record y --replay no pueden ir juntos</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>Uso: drovana [--record ARCHIVO | --replay ARCHIVO]
-
-Drovana es un pequeño juego arcade: guía una nave sobre la ciudad de noche con las
-flechas y derriba las bombas que caen con la barra espaciadora. Las rondas empiezan
-desde el menú Archivo.
-
-El juego abre su ventana en la pantalla del escritorio (X11 o Wayland). Las variables
-de entorno del toolkit siguen valiendo, como QT_QPA_PLATFORM (wayland o xcb) y
-QT_SCALE_FACTOR (2 duplica su tamaño).
-
-  --record ARCHIVO  jugar como siempre y escribir en ARCHIVO todo lo que haces según
-                    ocurre, con el estado del juego al final; adjunto a un informe de
-                    error, deja ver a cualquiera exactamente qué pasó
-  --replay ARCHIVO  ver una grabación en la ventana, a su propio ritmo; el juego queda
-                    abierto en su último fotograma (Ctrl+Q o el botón de cerrar lo
-                    terminan)
-  -h, --help        mostrar este texto y salir
-  -v, --version     mostrar la versión y salir
-
-El manual, una vez instalado el juego: man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(véase «%1 --help»)</translation>
     </message>
@@ -340,6 +381,70 @@ El manual, una vez instalado el juego: man 6 drovana
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>no se puede abrir una pantalla (%1): ejecútalo en una sesión de escritorio, o apunta DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) a una en marcha</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>--sound-cues necesita on u off</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>--sound-cues aparece más de una vez</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>--sound-cues admite on u off</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>Uso: drovana [--record ARCHIVO | --replay ARCHIVO] [--sound-cues=on|off]
+
+Drovana es un pequeño juego arcade: guía una nave sobre la ciudad de noche con las
+flechas y derriba las bombas que caen con la barra espaciadora. Las rondas empiezan
+desde el menú Archivo.
+
+El juego abre su ventana en la pantalla del escritorio (X11 o Wayland). Las variables
+de entorno del toolkit siguen valiendo, como QT_QPA_PLATFORM (wayland o xcb) y
+QT_SCALE_FACTOR (2 duplica su tamaño).
+
+  --record ARCHIVO  jugar como siempre y escribir en ARCHIVO todo lo que haces según
+                    ocurre, con el estado del juego al final; adjunto a un informe de
+                    error, deja ver a cualquiera exactamente qué pasó
+  --replay ARCHIVO  ver una grabación en la ventana, a su propio ritmo; el juego queda
+                    abierto en su último fotograma (Ctrl+Q o el botón de cerrar lo
+                    terminan)
+  --sound-cues=on|off
+                    empezar con las señales sonoras activadas o no; sin esta opción
+                    suenan mientras funciona un lector de pantalla (en el juego, S
+                    las activa o desactiva)
+  -h, --help        mostrar este texto y salir
+  -v, --version     mostrar la versión y salir
+  --                termina las opciones; el juego no admite nada después
+
+El manual, una vez instalado el juego: man 6 drovana
+</translation>
     </message>
 </context>
 <context>

@@ -69,16 +69,8 @@
         <translation>Détruites :</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>Le terrain de jeu : dirigez le vaisseau avec les flèches et tirez au laser sur les bombes avec la barre d&apos;espace.</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>Vaisseau</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>Votre vaisseau. Les flèches le déplacent ; la barre d&apos;espace tire le laser.</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>Une ligne de l&apos;introduction.</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>Le terrain de jeu : dirigez le vaisseau avec les flèches et tirez au laser sur les bombes avec la barre d&apos;espace. F10, ou Alt pressée et relâchée seule, ouvre les menus.</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>Votre vaisseau. Les flèches le déplacent ; la barre d&apos;espace tire le laser. S active ou coupe les signaux sonores ; H annonce le score et l&apos;état du jeu.</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>Signaux sonores activés.</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>Signaux sonores coupés.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pause.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Reprise.</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>Réinitialisé.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Score : %1.</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>Manche à une bombe.</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>Manche à deux bombes.</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>Manche à trois bombes.</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>Aucune manche.</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>Manche à une bombe, en pause.</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>Manche à deux bombes, en pause.</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>Manche à trois bombes, en pause.</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>Aucune manche, en pause.</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>Perdu.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Sélectionner &amp;tout</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,49 +359,6 @@
         <translation>--record et --replay ne peuvent pas être donnés ensemble</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>Utilisation : drovana [--record FICHIER | --replay FICHIER]
-
-Drovana est un petit jeu d&apos;arcade : dirigez un vaisseau au-dessus de la ville la nuit
-avec les flèches et abattez les bombes qui tombent avec la barre d&apos;espace. Les manches
-se lancent depuis le menu Fichier.
-
-Le jeu ouvre sa fenêtre sur l&apos;affichage du bureau (X11 ou Wayland). Les variables
-d&apos;environnement de la boîte à outils s&apos;appliquent toujours, comme QT_QPA_PLATFORM
-(wayland ou xcb) et QT_SCALE_FACTOR (2 double sa taille).
-
-  --record FICHIER  jouer comme d&apos;habitude et écrire tout ce que vous faites dans
-                    FICHIER au fur et à mesure, avec l&apos;état du jeu à la fin ; jointe à
-                    un rapport de bogue, elle montre à chacun ce qui s&apos;est passé
-  --replay FICHIER  regarder un enregistrement dans la fenêtre, à son propre rythme ;
-                    le jeu reste ouvert sur sa dernière image (Ctrl+Q ou la case de
-                    fermeture le termine)
-  -h, --help        afficher ce texte et quitter
-  -v, --version     afficher la version et quitter
-
-Le manuel, une fois le jeu installé : man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(voir « %1 --help »)</translation>
     </message>
@@ -340,6 +381,70 @@ Le manuel, une fois le jeu installé : man 6 drovana
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>impossible d&apos;ouvrir un affichage (%1) : lancez-le dans une session de bureau, ou faites pointer DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) vers un affichage actif</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>--sound-cues demande on ou off</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>--sound-cues est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>--sound-cues accepte on ou off</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>Utilisation : drovana [--record FICHIER | --replay FICHIER] [--sound-cues=on|off]
+
+Drovana est un petit jeu d&apos;arcade : dirigez un vaisseau au-dessus de la ville la nuit
+avec les flèches et abattez les bombes qui tombent avec la barre d&apos;espace. Les manches
+se lancent depuis le menu Fichier.
+
+Le jeu ouvre sa fenêtre sur l&apos;affichage du bureau (X11 ou Wayland). Les variables
+d&apos;environnement de la boîte à outils s&apos;appliquent toujours, comme QT_QPA_PLATFORM
+(wayland ou xcb) et QT_SCALE_FACTOR (2 double sa taille).
+
+  --record FICHIER  jouer comme d&apos;habitude et écrire tout ce que vous faites dans
+                    FICHIER au fur et à mesure, avec l&apos;état du jeu à la fin ; jointe à
+                    un rapport de bogue, elle montre à chacun ce qui s&apos;est passé
+  --replay FICHIER  regarder un enregistrement dans la fenêtre, à son propre rythme ;
+                    le jeu reste ouvert sur sa dernière image (Ctrl+Q ou la case de
+                    fermeture le termine)
+  --sound-cues=on|off
+                    démarrer avec les signaux sonores activés (on) ou coupés (off) ;
+                    sans cette option, ils jouent quand un lecteur d&apos;écran tourne
+                    (en jeu, S les active ou les coupe)
+  -h, --help        afficher ce texte et quitter
+  -v, --version     afficher la version et quitter
+  --                termine les options ; le jeu ne prend rien après
+
+Le manuel, une fois le jeu installé : man 6 drovana
+</translation>
     </message>
 </context>
 <context>

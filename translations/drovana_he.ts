@@ -69,16 +69,8 @@
         <translation>הושמדו:</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>שדה המשחק: נווטו את החללית במקשי החצים וירו בלייזר על הפצצות במקש הרווח.</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>חללית</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>החללית שלכם. מקשי החצים מזיזים אותה; מקש הרווח יורה בלייזר.</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>שורה מההקדמה.</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>שדה המשחק: נווטו את החללית במקשי החצים וירו בלייזר על הפצצות במקש הרווח. F10, או Alt שנלחץ ושוחרר לבדו, פותח את התפריטים.</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>החללית שלכם. מקשי החצים מזיזים אותה; מקש הרווח יורה בלייזר. S מפעיל או מכבה את אותות הקול; H אומר את הניקוד ואת מצב המשחק.</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>אותות הקול פועלים.</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>אותות הקול כבויים.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>מושהה.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>ממשיכים.</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>בוצע איפוס.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>ניקוד: %1.</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>סבב עם פצצה אחת.</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>סבב עם שתי פצצות.</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>סבב עם שלוש פצצות.</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>אין סבב.</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>סבב עם פצצה אחת, מושהה.</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>סבב עם שתי פצצות, מושהה.</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>סבב עם שלוש פצצות, מושהה.</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>אין סבב, מושהה.</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>הפסדת.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;ביטול</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזור</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ה&amp;עתק</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבק</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחק</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>בחר ה&amp;כל</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,46 +359,6 @@
         <translation>אי אפשר לתת את --record ואת --replay יחד</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>שימוש: drovana [--record FILE | --replay FILE]
-
-‏Drovana הוא משחק ארקייד קטן: נווטו חללית מעל העיר בלילה במקשי החצים והפילו את
-הפצצות הנופלות במקש הרווח. סבבים מתחילים מתפריט „קובץ”.
-
-המשחק פותח את החלון שלו בתצוגה של שולחן העבודה (X11 או Wayland). משתני הסביבה של
-ערכת הכלים עדיין חלים, כמו QT_QPA_PLATFORM ‏(wayland או xcb) ו-QT_SCALE_FACTOR
-‏(2 מכפיל את הגודל).
-
-  --record FILE  לשחק כרגיל ולכתוב לקובץ FILE כל מה שאתם עושים, תוך כדי, ובסוף את מצב
-                 המשחק; מצורף לדיווח על באג, הוא מראה לכל אחד בדיוק מה קרה
-  --replay FILE  לצפות בהקלטה בחלון, בקצב שלה; המשחק נשאר פתוח על התמונה האחרונה
-                 ‏(Ctrl+Q או כפתור הסגירה מסיימים אותו)
-  -h, --help     להציג טקסט זה ולצאת
-  -v, --version  להציג את הגרסה ולצאת
-
-המדריך, אחרי התקנת המשחק: man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(ראו &apos;%1 --help&apos;)</translation>
     </message>
@@ -337,6 +381,66 @@ The manual, once the game is installed: man 6 drovana
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>אי אפשר לפתוח תצוגה (%1): הריצו את המשחק בהפעלה של שולחן עבודה, או כוונו את DISPLAY ‏(X11) או את WAYLAND_DISPLAY ‏(Wayland) לתצוגה פועלת</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>‏--sound-cues צריך on או off</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>‏--sound-cues ניתן יותר מפעם אחת</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>‏--sound-cues מקבל on או off</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>שימוש: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+‏Drovana הוא משחק ארקייד קטן: נווטו חללית מעל העיר בלילה במקשי החצים והפילו את
+הפצצות הנופלות במקש הרווח. סבבים מתחילים מתפריט „קובץ”.
+
+המשחק פותח את החלון שלו בתצוגה של שולחן העבודה (X11 או Wayland). משתני הסביבה של
+ערכת הכלים עדיין חלים, כמו QT_QPA_PLATFORM ‏(wayland או xcb) ו-QT_SCALE_FACTOR
+‏(2 מכפיל את הגודל).
+
+  --record FILE  לשחק כרגיל ולכתוב לקובץ FILE כל מה שאתם עושים, תוך כדי, ובסוף את מצב
+                 המשחק; מצורף לדיווח על באג, הוא מראה לכל אחד בדיוק מה קרה
+  --replay FILE  לצפות בהקלטה בחלון, בקצב שלה; המשחק נשאר פתוח על התמונה האחרונה
+                 ‏(Ctrl+Q או כפתור הסגירה מסיימים אותו)
+  --sound-cues=on|off
+                 להתחיל עם אותות הקול פועלים או כבויים; בלעדיו הם פועלים
+                 כשקורא מסך רץ (במשחק, S מפעיל או מכבה אותם)
+  -h, --help     להציג טקסט זה ולצאת
+  -v, --version  להציג את הגרסה ולצאת
+  --             מסיים את האפשרויות; המשחק לא מקבל דבר אחריהן
+
+המדריך, אחרי התקנת המשחק: man 6 drovana
+</translation>
     </message>
 </context>
 <context>

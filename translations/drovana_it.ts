@@ -69,16 +69,8 @@
         <translation>Distrutte:</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>Il campo di gioco: guida la nave con i tasti freccia e spara il laser alle bombe con la barra spaziatrice.</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>Nave</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>La tua nave. I tasti freccia la muovono; la barra spaziatrice spara il laser.</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>Una riga dell&apos;introduzione.</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>Il campo di gioco: guida la nave con i tasti freccia e spara il laser alle bombe con la barra spaziatrice. F10, o Alt premuto e rilasciato da solo, apre i menu.</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>La tua nave. I tasti freccia la muovono; la barra spaziatrice spara il laser. S attiva o disattiva i segnali sonori; H dice i punti e lo stato del gioco.</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>Segnali sonori attivi.</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>Segnali sonori disattivati.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>In pausa.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Si riprende.</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>Azzerato.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Punti: %1.</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>Partita con una bomba.</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>Partita con due bombe.</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>Partita con tre bombe.</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>Nessuna partita.</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>Partita con una bomba, in pausa.</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>Partita con due bombe, in pausa.</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>Partita con tre bombe, in pausa.</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>Nessuna partita, in pausa.</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>Sconfitta.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>I&amp;ncolla</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleziona tutto</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,49 +359,6 @@
         <translation>--record e --replay non possono essere usati insieme</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>Uso: drovana [--record FILE | --replay FILE]
-
-Drovana è un piccolo gioco arcade: guida una nave sopra la città di notte con i tasti
-freccia e abbatti le bombe che cadono con la barra spaziatrice. Le partite si avviano
-dal menu File.
-
-Il gioco apre la sua finestra sullo schermo del desktop (X11 o Wayland). Le variabili
-d&apos;ambiente del toolkit restano valide, come QT_QPA_PLATFORM (wayland o xcb) e
-QT_SCALE_FACTOR (2 ne raddoppia le dimensioni).
-
-  --record FILE  gioca come sempre e scrive in FILE tutto ciò che fai mentre accade,
-                 con lo stato del gioco alla fine; allegato a una segnalazione di
-                 errore, mostra a chiunque cosa è successo esattamente
-  --replay FILE  guarda una registrazione nella finestra, al suo ritmo; il gioco resta
-                 aperto sull&apos;ultimo fotogramma (Ctrl+Q o il pulsante di chiusura lo
-                 terminano)
-  -h, --help     mostra questo testo ed esce
-  -v, --version  mostra la versione ed esce
-
-Il manuale, una volta installato il gioco: man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(vedi «%1 --help»)</translation>
     </message>
@@ -340,6 +381,70 @@ Il manuale, una volta installato il gioco: man 6 drovana
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>impossibile aprire uno schermo (%1): avvialo in una sessione desktop, o imposta DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) su uno attivo</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>--sound-cues richiede on oppure off</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>--sound-cues è indicato più di una volta</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>--sound-cues accetta on oppure off</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>Uso: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana è un piccolo gioco arcade: guida una nave sopra la città di notte con i tasti
+freccia e abbatti le bombe che cadono con la barra spaziatrice. Le partite si avviano
+dal menu File.
+
+Il gioco apre la sua finestra sullo schermo del desktop (X11 o Wayland). Le variabili
+d&apos;ambiente del toolkit restano valide, come QT_QPA_PLATFORM (wayland o xcb) e
+QT_SCALE_FACTOR (2 ne raddoppia le dimensioni).
+
+  --record FILE  gioca come sempre e scrive in FILE tutto ciò che fai mentre accade,
+                 con lo stato del gioco alla fine; allegato a una segnalazione di
+                 errore, mostra a chiunque cosa è successo esattamente
+  --replay FILE  guarda una registrazione nella finestra, al suo ritmo; il gioco resta
+                 aperto sull&apos;ultimo fotogramma (Ctrl+Q o il pulsante di chiusura lo
+                 terminano)
+  --sound-cues=on|off
+                 avvia con i segnali sonori attivi o spenti; senza l&apos;opzione
+                 suonano mentre è attivo un lettore di schermo (in gioco, S li
+                 attiva o disattiva)
+  -h, --help     mostra questo testo ed esce
+  -v, --version  mostra la versione ed esce
+  --             chiude le opzioni; il gioco non accetta altro dopo
+
+Il manuale, una volta installato il gioco: man 6 drovana
+</translation>
     </message>
 </context>
 <context>

@@ -69,16 +69,8 @@
         <translation>撃墜数:</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>プレイフィールド: 矢印キーで船を動かし、スペースキーで爆弾にレーザーを撃ちます。</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>船</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>あなたの船。矢印キーで動き、スペースキーでレーザーを撃ちます。</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>イントロの1行。</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>プレイフィールド: 矢印キーで船を動かし、スペースキーで爆弾にレーザーを撃ちます。F10 キー、または Alt キーだけを押して離すと、メニューが開きます。</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>あなたの船。矢印キーで動き、スペースキーでレーザーを撃ちます。S キーで合図音をオン/オフし、H キーでスコアとゲームの状況を読み上げます。</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>合図音オン。</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>合図音オフ。</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>一時停止しました。</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>再開しました。</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>リセットしました。</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>スコア %1。</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>爆弾1個のラウンド。</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>爆弾2個のラウンド。</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>爆弾3個のラウンド。</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>ラウンドなし。</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>爆弾1個のラウンド、一時停止中。</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>爆弾2個のラウンド、一時停止中。</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>爆弾3個のラウンド、一時停止中。</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>ラウンドなし、一時停止中。</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>負け。</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,47 +359,6 @@
         <translation>--record と --replay は同時に指定できません</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>使い方: drovana [--record ファイル | --replay ファイル]
-
-Drovana は小さなアーケードゲームです。矢印キーで夜の街の上の船を操り、スペース
-キーで落ちてくる爆弾を撃ち落とします。ラウンドは「ファイル」メニューから始めます。
-
-ゲームはデスクトップのディスプレイ (X11 または Wayland) にウィンドウを開きます。
-QT_QPA_PLATFORM (wayland または xcb) や QT_SCALE_FACTOR (2 で大きさが2倍) など、
-ツールキットの環境変数はそのまま使えます。
-
-  --record ファイル  普段どおりに遊び、操作をすべてその場でファイルに書き込みます。
-                     最後にゲームの状態も書きます。バグ報告に添えれば、何が起きた
-                     かを誰でも正確に確認できます
-  --replay ファイル  記録をウィンドウで、記録どおりの速さで再生します。ゲームは最後
-                     の画面のまま開いています (Ctrl+Q か閉じるボタンで終了)
-  -h, --help         この説明を表示して終了します
-  -v, --version      バージョンを表示して終了します
-
-インストール後のマニュアル: man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(&apos;%1 --help&apos; を参照)</translation>
     </message>
@@ -338,6 +381,67 @@ QT_QPA_PLATFORM (wayland または xcb) や QT_SCALE_FACTOR (2 で大きさが2�
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>ディスプレイを開けません (%1): デスクトップセッションで実行するか、DISPLAY (X11) か WAYLAND_DISPLAY (Wayland) を動作中のものに設定してください</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>--sound-cues には on か off が必要です</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>--sound-cues が複数回指定されています</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>--sound-cues には on か off を指定します</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>使い方: drovana [--record ファイル | --replay ファイル] [--sound-cues=on|off]
+
+Drovana は小さなアーケードゲームです。矢印キーで夜の街の上の船を操り、スペース
+キーで落ちてくる爆弾を撃ち落とします。ラウンドは「ファイル」メニューから始めます。
+
+ゲームはデスクトップのディスプレイ (X11 または Wayland) にウィンドウを開きます。
+QT_QPA_PLATFORM (wayland または xcb) や QT_SCALE_FACTOR (2 で大きさが2倍) など、
+ツールキットの環境変数はそのまま使えます。
+
+  --record ファイル  普段どおりに遊び、操作をすべてその場でファイルに書き込みます。
+                     最後にゲームの状態も書きます。バグ報告に添えれば、何が起きた
+                     かを誰でも正確に確認できます
+  --replay ファイル  記録をウィンドウで、記録どおりの速さで再生します。ゲームは最後
+                     の画面のまま開いています (Ctrl+Q か閉じるボタンで終了)
+  --sound-cues=on|off
+                     合図音をオンまたはオフにして始めます。指定しなければ、
+                     スクリーンリーダーの動作中に鳴ります (プレイ中は S で切り替え)
+  -h, --help         この説明を表示して終了します
+  -v, --version      バージョンを表示して終了します
+  --                 オプションの終わり。これ以降は何も受け付けません
+
+インストール後のマニュアル: man 6 drovana
+</translation>
     </message>
 </context>
 <context>

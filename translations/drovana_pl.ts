@@ -69,16 +69,8 @@
         <translation>Zniszczone:</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>Pole gry: steruj statkiem strzałkami, a spacją strzelaj laserem do bomb.</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>Statek</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>Twój statek. Strzałki go przesuwają, spacja strzela laserem.</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>Wiersz wstępu.</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>Pole gry: steruj statkiem strzałkami, a spacją strzelaj laserem do bomb. F10 albo sam Alt wciśnięty i puszczony otwiera menu.</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>Twój statek. Strzałki go przesuwają, spacja strzela laserem. S włącza lub wyłącza sygnały dźwiękowe, H podaje wynik i stan gry.</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>Sygnały dźwiękowe włączone.</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>Sygnały dźwiękowe wyłączone.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Pauza.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Gramy dalej.</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>Od nowa.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Wynik: %1.</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>Runda z jedną bombą.</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>Runda z dwiema bombami.</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>Runda z trzema bombami.</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>Brak rundy.</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>Runda z jedną bombą, pauza.</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>Runda z dwiema bombami, pauza.</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>Runda z trzema bombami, pauza.</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>Brak rundy, pauza.</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>Porażka.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Zaznacz wszystko</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,47 +359,6 @@
         <translation>--record i --replay nie mogą być podane razem</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>Użycie: drovana [--record PLIK | --replay PLIK]
-
-Drovana to mała gra zręcznościowa: strzałkami prowadź statek nad nocnym miastem,
-a spacją zestrzeliwuj spadające bomby. Rundy zaczyna się z menu Plik.
-
-Gra otwiera okno na ekranie pulpitu (X11 lub Wayland). Zmienne środowiskowe biblioteki
-okien nadal działają, na przykład QT_QPA_PLATFORM (wayland lub xcb)
-i QT_SCALE_FACTOR (2 podwaja rozmiar).
-
-  --record PLIK  graj jak zwykle i zapisuj na bieżąco do PLIKU wszystko, co robisz,
-                 ze stanem gry na końcu; dołączony do zgłoszenia błędu pozwala każdemu
-                 zobaczyć dokładnie, co się stało
-  --replay PLIK  oglądaj nagranie w oknie, w jego własnym tempie; gra zostaje otwarta
-                 na ostatniej klatce (kończy ją Ctrl+Q lub przycisk zamknięcia)
-  -h, --help     wypisz ten tekst i zakończ
-  -v, --version  wypisz wersję i zakończ
-
-Podręcznik, gdy gra jest zainstalowana: man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(zobacz „%1 --help”)</translation>
     </message>
@@ -338,6 +381,68 @@ Podręcznik, gdy gra jest zainstalowana: man 6 drovana
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>nie można otworzyć ekranu (%1): uruchom grę w sesji pulpitu albo ustaw DISPLAY (X11) lub WAYLAND_DISPLAY (Wayland) na działający ekran</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>--sound-cues wymaga on lub off</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>--sound-cues podano więcej niż raz</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>--sound-cues przyjmuje on lub off</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>Użycie: drovana [--record PLIK | --replay PLIK] [--sound-cues=on|off]
+
+Drovana to mała gra zręcznościowa: strzałkami prowadź statek nad nocnym miastem,
+a spacją zestrzeliwuj spadające bomby. Rundy zaczyna się z menu Plik.
+
+Gra otwiera okno na ekranie pulpitu (X11 lub Wayland). Zmienne środowiskowe biblioteki
+okien nadal działają, na przykład QT_QPA_PLATFORM (wayland lub xcb)
+i QT_SCALE_FACTOR (2 podwaja rozmiar).
+
+  --record PLIK  graj jak zwykle i zapisuj na bieżąco do PLIKU wszystko, co robisz,
+                 ze stanem gry na końcu; dołączony do zgłoszenia błędu pozwala każdemu
+                 zobaczyć dokładnie, co się stało
+  --replay PLIK  oglądaj nagranie w oknie, w jego własnym tempie; gra zostaje otwarta
+                 na ostatniej klatce (kończy ją Ctrl+Q lub przycisk zamknięcia)
+  --sound-cues=on|off
+                 zacznij z sygnałami dźwiękowymi włączonymi lub nie; bez tej
+                 opcji grają, gdy działa czytnik ekranu (w grze S je włącza
+                 i wyłącza)
+  -h, --help     wypisz ten tekst i zakończ
+  -v, --version  wypisz wersję i zakończ
+  --             kończy opcje; gra nie przyjmuje nic dalej
+
+Podręcznik, gdy gra jest zainstalowana: man 6 drovana
+</translation>
     </message>
 </context>
 <context>

@@ -69,16 +69,8 @@
         <translation>Destruídas:</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>O campo de jogo: pilote a nave com as setas e dispare o laser contra as bombas com a barra de espaço.</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>Nave</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>Sua nave. As setas a movem; a barra de espaço dispara o laser.</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>Uma linha da introdução.</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>O campo de jogo: pilote a nave com as setas e dispare o laser contra as bombas com a barra de espaço. F10, ou Alt pressionada e solta sozinha, abre os menus.</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>Sua nave. As setas a movem; a barra de espaço dispara o laser. S liga ou desliga os sinais sonoros; H diz os pontos e o estado do jogo.</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>Sinais sonoros ligados.</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>Sinais sonoros desligados.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Em pausa.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Continuando.</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>Reiniciado.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Pontos: %1.</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>Rodada de uma bomba.</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>Rodada de duas bombas.</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>Rodada de três bombas.</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>Nenhuma rodada.</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>Rodada de uma bomba, em pausa.</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>Rodada de duas bombas, em pausa.</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>Rodada de três bombas, em pausa.</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>Nenhuma rodada, em pausa.</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>Perdeu.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Selecionar tudo</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,48 +359,6 @@
         <translation>--record e --replay não podem ser dados juntos</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>Uso: drovana [--record ARQUIVO | --replay ARQUIVO]
-
-Drovana é um pequeno jogo de arcade: pilote uma nave sobre a cidade à noite com as
-setas e derrube as bombas que caem com a barra de espaço. As rodadas começam pelo menu
-Arquivo.
-
-O jogo abre sua janela na tela da área de trabalho (X11 ou Wayland). As variáveis de
-ambiente do toolkit continuam valendo, como QT_QPA_PLATFORM (wayland ou xcb) e
-QT_SCALE_FACTOR (2 dobra o tamanho).
-
-  --record ARQUIVO  jogar normalmente e gravar em ARQUIVO tudo o que você faz, na hora,
-                    com o estado do jogo no fim; anexado a um relatório de erro, mostra
-                    a qualquer um exatamente o que aconteceu
-  --replay ARQUIVO  assistir a uma gravação na janela, no ritmo dela; o jogo fica aberto
-                    no último quadro (Ctrl+Q ou o botão de fechar o encerram)
-  -h, --help        mostrar este texto e sair
-  -v, --version     mostrar a versão e sair
-
-O manual, depois de instalar o jogo: man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(veja “%1 --help”)</translation>
     </message>
@@ -339,6 +381,69 @@ O manual, depois de instalar o jogo: man 6 drovana
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>não é possível abrir uma tela (%1): rode-o numa sessão de área de trabalho, ou aponte DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) para uma em execução</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>--sound-cues precisa de on ou off</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>--sound-cues foi dado mais de uma vez</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>--sound-cues aceita on ou off</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>Uso: drovana [--record ARQUIVO | --replay ARQUIVO] [--sound-cues=on|off]
+
+Drovana é um pequeno jogo de arcade: pilote uma nave sobre a cidade à noite com as
+setas e derrube as bombas que caem com a barra de espaço. As rodadas começam pelo menu
+Arquivo.
+
+O jogo abre sua janela na tela da área de trabalho (X11 ou Wayland). As variáveis de
+ambiente do toolkit continuam valendo, como QT_QPA_PLATFORM (wayland ou xcb) e
+QT_SCALE_FACTOR (2 dobra o tamanho).
+
+  --record ARQUIVO  jogar normalmente e gravar em ARQUIVO tudo o que você faz, na hora,
+                    com o estado do jogo no fim; anexado a um relatório de erro, mostra
+                    a qualquer um exatamente o que aconteceu
+  --replay ARQUIVO  assistir a uma gravação na janela, no ritmo dela; o jogo fica aberto
+                    no último quadro (Ctrl+Q ou o botão de fechar o encerram)
+  --sound-cues=on|off
+                    começar com os sinais sonoros ligados ou desligados; sem esta
+                    opção, eles tocam enquanto um leitor de tela roda (no jogo, S
+                    os liga ou desliga)
+  -h, --help        mostrar este texto e sair
+  -v, --version     mostrar a versão e sair
+  --                encerra as opções; o jogo não aceita nada depois
+
+O manual, depois de instalar o jogo: man 6 drovana
+</translation>
     </message>
 </context>
 <context>

@@ -69,16 +69,8 @@
         <translation>Сбито:</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>Игровое поле: ведите корабль стрелками и стреляйте лазером по бомбам пробелом.</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>Корабль</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>Ваш корабль. Стрелки двигают его, пробел стреляет лазером.</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>Строка вступления.</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>Игровое поле: ведите корабль стрелками и стреляйте лазером по бомбам пробелом. F10 или Alt, нажатый и отпущенный отдельно, открывает меню.</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>Ваш корабль. Стрелки двигают его, пробел стреляет лазером. S включает и выключает звуковые сигналы, H сообщает счёт и ход игры.</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>Звуковые сигналы включены.</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>Звуковые сигналы выключены.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Пауза.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Продолжаем.</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>Сброс.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Счёт: %1.</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>Раунд с одной бомбой.</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>Раунд с двумя бомбами.</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>Раунд с тремя бомбами.</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>Раунда нет.</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>Раунд с одной бомбой, пауза.</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>Раунд с двумя бомбами, пауза.</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>Раунд с тремя бомбами, пауза.</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>Раунда нет, пауза.</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>Вы сбиты.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выд&amp;елить всё</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,47 +359,6 @@
         <translation>--record и --replay нельзя указывать вместе</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>Использование: drovana [--record ФАЙЛ | --replay ФАЙЛ]
-
-Drovana — небольшая аркадная игра: ведите корабль над ночным городом стрелками
-и сбивайте падающие бомбы пробелом. Раунды начинаются из меню «Файл».
-
-Игра открывает окно на дисплее рабочего стола (X11 или Wayland). Переменные окружения
-библиотеки Qt по-прежнему действуют, например QT_QPA_PLATFORM (wayland или xcb)
-и QT_SCALE_FACTOR (2 удваивает размер).
-
-  --record ФАЙЛ  играть как обычно и сразу записывать в ФАЙЛ всё, что вы делаете,
-                 с состоянием игры в конце; приложенная к сообщению об ошибке запись
-                 покажет любому, что именно произошло
-  --replay ФАЙЛ  смотреть запись в окне в её собственном темпе; игра остаётся открытой
-                 на последнем кадре (Ctrl+Q или кнопка закрытия завершают её)
-  -h, --help     вывести этот текст и выйти
-  -v, --version  вывести версию и выйти
-
-Руководство после установки игры: man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(см. «%1 --help»)</translation>
     </message>
@@ -338,6 +381,68 @@ Drovana — небольшая аркадная игра: ведите кора�
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>не удаётся открыть дисплей (%1): запустите игру в сеансе рабочего стола или укажите в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) работающий дисплей</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>для --sound-cues нужно on или off</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>--sound-cues указан больше одного раза</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>--sound-cues принимает on или off</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>Использование: drovana [--record ФАЙЛ | --replay ФАЙЛ] [--sound-cues=on|off]
+
+Drovana — небольшая аркадная игра: ведите корабль над ночным городом стрелками
+и сбивайте падающие бомбы пробелом. Раунды начинаются из меню «Файл».
+
+Игра открывает окно на дисплее рабочего стола (X11 или Wayland). Переменные окружения
+библиотеки Qt по-прежнему действуют, например QT_QPA_PLATFORM (wayland или xcb)
+и QT_SCALE_FACTOR (2 удваивает размер).
+
+  --record ФАЙЛ  играть как обычно и сразу записывать в ФАЙЛ всё, что вы делаете,
+                 с состоянием игры в конце; приложенная к сообщению об ошибке запись
+                 покажет любому, что именно произошло
+  --replay ФАЙЛ  смотреть запись в окне в её собственном темпе; игра остаётся открытой
+                 на последнем кадре (Ctrl+Q или кнопка закрытия завершают её)
+  --sound-cues=on|off
+                 начать с включёнными или выключенными звуковыми сигналами; без
+                 него они звучат, пока работает программа чтения с экрана
+                 (в игре S включает и выключает их)
+  -h, --help     вывести этот текст и выйти
+  -v, --version  вывести версию и выйти
+  --             конец опций; после них игра ничего не принимает
+
+Руководство после установки игры: man 6 drovana
+</translation>
     </message>
 </context>
 <context>

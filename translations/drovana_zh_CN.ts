@@ -69,16 +69,8 @@
         <translation>击毁炸弹:</translation>
     </message>
     <message>
-        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs.</source>
-        <translation>游戏区域：用方向键驾驶飞船，用空格键向炸弹发射激光。</translation>
-    </message>
-    <message>
         <source>Ship</source>
         <translation>飞船</translation>
-    </message>
-    <message>
-        <source>Your ship. The arrow keys move it; the space bar fires the laser.</source>
-        <translation>你的飞船。方向键移动它，空格键发射激光。</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -244,6 +236,98 @@
         <source>A line of the introduction.</source>
         <translation>介绍中的一行。</translation>
     </message>
+    <message>
+        <source>The play field: steer the ship with the arrow keys and fire the laser with the space bar at the bombs. F10, or Alt pressed and released alone, opens the menus.</source>
+        <translation>游戏区域：用方向键驾驶飞船，用空格键向炸弹发射激光。按 F10，或单独按下并松开 Alt，可打开菜单。</translation>
+    </message>
+    <message>
+        <source>Your ship. The arrow keys move it; the space bar fires the laser. S turns the sound cues on or off; H tells the score and the state of play.</source>
+        <translation>你的飞船。方向键移动它，空格键发射激光。S 键开启或关闭提示音，H 键报出分数和游戏状态。</translation>
+    </message>
+    <message>
+        <source>Sound cues on.</source>
+        <translation>提示音已开启。</translation>
+    </message>
+    <message>
+        <source>Sound cues off.</source>
+        <translation>提示音已关闭。</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>已暂停。</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>继续。</translation>
+    </message>
+    <message>
+        <source>Reset.</source>
+        <translation>已重置。</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>分数：%1。</translation>
+    </message>
+    <message>
+        <source>One bomb round.</source>
+        <translation>本轮有 1 枚炸弹。</translation>
+    </message>
+    <message>
+        <source>Two bomb round.</source>
+        <translation>本轮有 2 枚炸弹。</translation>
+    </message>
+    <message>
+        <source>Three bomb round.</source>
+        <translation>本轮有 3 枚炸弹。</translation>
+    </message>
+    <message>
+        <source>No round.</source>
+        <translation>尚未开始一轮。</translation>
+    </message>
+    <message>
+        <source>One bomb round, paused.</source>
+        <translation>本轮有 1 枚炸弹，已暂停。</translation>
+    </message>
+    <message>
+        <source>Two bomb round, paused.</source>
+        <translation>本轮有 2 枚炸弹，已暂停。</translation>
+    </message>
+    <message>
+        <source>Three bomb round, paused.</source>
+        <translation>本轮有 3 枚炸弹，已暂停。</translation>
+    </message>
+    <message>
+        <source>No round, paused.</source>
+        <translation>尚未开始一轮，已暂停。</translation>
+    </message>
+    <message>
+        <source>You Lose.</source>
+        <translation>你输了。</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -275,45 +359,6 @@
         <translation>--record 和 --replay 不能同时给出</translation>
     </message>
     <message>
-        <source>Usage: drovana [--record FILE | --replay FILE]
-
-Drovana is a small arcade game: steer a ship over the city at night with the arrow
-keys and shoot down the falling bombs with the space bar. Rounds start from the File
-menu.
-
-The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
-environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
-QT_SCALE_FACTOR (2 doubles its size).
-
-  --record FILE  play as usual and write everything you do into FILE as it happens,
-                 with the game&apos;s state at the end; attached to a bug report, it lets
-                 anyone see exactly what happened
-  --replay FILE  watch a recording in the window, at its own pace; the game stays
-                 open on its last frame (Ctrl+Q or the close box ends it)
-  -h, --help     print this text and exit
-  -v, --version  print the version and exit
-
-The manual, once the game is installed: man 6 drovana
-</source>
-        <translation>用法：drovana [--record 文件 | --replay 文件]
-
-Drovana 是一款小型街机游戏：用方向键驾驶飞船飞过夜色中的城市，用空格键击落下落的
-炸弹。每一轮从“文件”菜单开始。
-
-游戏在桌面的显示器上打开窗口（X11 或 Wayland）。工具包的环境变量依然有效，例如
-QT_QPA_PLATFORM（wayland 或 xcb）和 QT_SCALE_FACTOR（2 使尺寸加倍）。
-
-  --record 文件  照常游戏，并把你的每个操作随时写入文件，最后写入游戏状态；附在
-                 错误报告里，任何人都能准确看到发生了什么
-  --replay 文件  在窗口中按原速观看一段录像；游戏停在最后一帧并保持打开
-                 （Ctrl+Q 或关闭按钮结束游戏）
-  -h, --help     显示本说明并退出
-  -v, --version  显示版本并退出
-
-游戏安装后的手册：man 6 drovana
-</translation>
-    </message>
-    <message>
         <source>(see &apos;%1 --help&apos;)</source>
         <translation>(参见“%1 --help”)</translation>
     </message>
@@ -336,6 +381,65 @@ QT_QPA_PLATFORM（wayland 或 xcb）和 QT_SCALE_FACTOR（2 使尺寸加倍）�
     <message>
         <source>cannot open a display (%1): run it in a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one</source>
         <translation>无法打开显示 (%1)：请在桌面会话中运行，或将 DISPLAY (X11) 或 WAYLAND_DISPLAY (Wayland) 设为正在运行的显示</translation>
+    </message>
+    <message>
+        <source>--sound-cues needs on or off</source>
+        <translation>--sound-cues 需要 on 或 off</translation>
+    </message>
+    <message>
+        <source>--sound-cues is given more than once</source>
+        <translation>--sound-cues 给出了不止一次</translation>
+    </message>
+    <message>
+        <source>--sound-cues takes on or off</source>
+        <translation>--sound-cues 只接受 on 或 off</translation>
+    </message>
+    <message>
+        <source>Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]
+
+Drovana is a small arcade game: steer a ship over the city at night with the arrow
+keys and shoot down the falling bombs with the space bar. Rounds start from the File
+menu.
+
+The game opens its window on the desktop&apos;s display (X11 or Wayland). The toolkit&apos;s
+environment variables still apply, such as QT_QPA_PLATFORM (wayland or xcb) and
+QT_SCALE_FACTOR (2 doubles its size).
+
+  --record FILE  play as usual and write everything you do into FILE as it happens,
+                 with the game&apos;s state at the end; attached to a bug report, it lets
+                 anyone see exactly what happened
+  --replay FILE  watch a recording in the window, at its own pace; the game stays
+                 open on its last frame (Ctrl+Q or the close box ends it)
+  --sound-cues=on|off
+                 start with the sound cues on or off; without it they play while
+                 a screen reader runs (in play, S turns them on or off)
+  -h, --help     print this text and exit
+  -v, --version  print the version and exit
+  --             end the options; the game takes nothing after them
+
+The manual, once the game is installed: man 6 drovana
+</source>
+        <translation>用法：drovana [--record 文件 | --replay 文件] [--sound-cues=on|off]
+
+Drovana 是一款小型街机游戏：用方向键驾驶飞船飞过夜色中的城市，用空格键击落下落的
+炸弹。每一轮从“文件”菜单开始。
+
+游戏在桌面的显示器上打开窗口（X11 或 Wayland）。工具包的环境变量依然有效，例如
+QT_QPA_PLATFORM（wayland 或 xcb）和 QT_SCALE_FACTOR（2 使尺寸加倍）。
+
+  --record 文件  照常游戏，并把你的每个操作随时写入文件，最后写入游戏状态；附在
+                 错误报告里，任何人都能准确看到发生了什么
+  --replay 文件  在窗口中按原速观看一段录像；游戏停在最后一帧并保持打开
+                 （Ctrl+Q 或关闭按钮结束游戏）
+  --sound-cues=on|off
+                 启动时开启或关闭提示音；不给出时，提示音在屏幕阅读器运行时
+                 播放（游戏中按 S 开关）
+  -h, --help     显示本说明并退出
+  -v, --version  显示版本并退出
+  --             结束选项；之后游戏不接受任何参数
+
+游戏安装后的手册：man 6 drovana
+</translation>
     </message>
 </context>
 <context>

@@ -38,10 +38,15 @@ QT_TRANSLATE_NOOP("Drovana", "About")
 QT_TRANSLATE_NOOP("Drovana", "You Lose")
 //: Beside the score, in a small box: keep it short.
 QT_TRANSLATE_NOOP("Drovana", "Bombs Destroyed:")
+//: F10 and Alt are the keys' names on the keyboard.
 QT_TRANSLATE_NOOP("Drovana", "The play field: steer the ship with the arrow keys and fire the "
-                             "laser with the space bar at the bombs.")
+                             "laser with the space bar at the bombs. F10, or Alt pressed and "
+                             "released alone, opens the menus.")
 QT_TRANSLATE_NOOP("Drovana", "Ship")
-QT_TRANSLATE_NOOP("Drovana", "Your ship. The arrow keys move it; the space bar fires the laser.")
+//: S and H are the letter keys, the same in every language.
+QT_TRANSLATE_NOOP("Drovana", "Your ship. The arrow keys move it; the space bar fires the laser. "
+                             "S turns the sound cues on or off; H tells the score and the state "
+                             "of play.")
 QT_TRANSLATE_NOOP("Drovana", "Bomb")
 QT_TRANSLATE_NOOP("Drovana", "A falling bomb: shoot it before it meets the ship.")
 QT_TRANSLATE_NOOP("Drovana", "Laser")
@@ -66,6 +71,36 @@ QT_TRANSLATE_NOOP("Drovana", "Chooses the item")
 //: The report when the score is full; 32767 is the largest score.
 QT_TRANSLATE_NOOP(
     "Drovana", "Overflow: the score cannot count past 32767. It stays at 32767, and play goes on.")
+
+// ---- what the screen reader is told as the game goes ----
+//: The sound cues are the short sounds that tell a player who cannot see the field where the
+//: bombs are; the S key turns them on or off.
+QT_TRANSLATE_NOOP("Drovana", "Sound cues on.")
+QT_TRANSLATE_NOOP("Drovana", "Sound cues off.")
+//: Said when the game is paused from the menu ("Pause").
+QT_TRANSLATE_NOOP("Drovana", "Paused.")
+//: Said when the paused game goes on ("Unpause").
+QT_TRANSLATE_NOOP("Drovana", "Going on.")
+//: Said when the field is reset from the menu ("Reset"); the score stays.
+QT_TRANSLATE_NOOP("Drovana", "Reset.")
+//: The H key tells the score and the state of play in up to three sentences, this first:
+//: %1 is the score, a number. Then one of the round's sentences, then "You Lose." if the
+//: loss shows: "Score 3. Two bomb round, paused. You Lose."
+QT_TRANSLATE_NOOP("Drovana", "Score %1.")
+//: Said when a round of one bomb starts (the menu item "1 Bomb"), and by H while it runs.
+QT_TRANSLATE_NOOP("Drovana", "One bomb round.")
+QT_TRANSLATE_NOOP("Drovana", "Two bomb round.")
+QT_TRANSLATE_NOOP("Drovana", "Three bomb round.")
+//: Said by H when no round has started since the game opened or since Reset.
+QT_TRANSLATE_NOOP("Drovana", "No round.")
+//: Said by H while the game is paused: the round that Unpause would go on with.
+QT_TRANSLATE_NOOP("Drovana", "One bomb round, paused.")
+QT_TRANSLATE_NOOP("Drovana", "Two bomb round, paused.")
+QT_TRANSLATE_NOOP("Drovana", "Three bomb round, paused.")
+//: Said by H when the game is paused before any round.
+QT_TRANSLATE_NOOP("Drovana", "No round, paused.")
+//: Said by H, last, while "You Lose" shows over the field.
+QT_TRANSLATE_NOOP("Drovana", "You Lose.")
 
 // ---- the about box ----
 //: The about box's window caption, a left-over default name: translate it as the box's
@@ -98,6 +133,15 @@ QT_TRANSLATE_NOOP("Drovana", "What to type in the box below.")
 QT_TRANSLATE_NOOP("Drovana", "Difficulty level")
 QT_TRANSLATE_NOOP("Drovana", "A level from 1 to 5.")
 QT_TRANSLATE_NOOP("Drovana", "Keeps the level typed and puts the window away.")
+//: The difficulty box's menu (right click or the menu key), as the desktop's edit menus
+//: have it: the letter after "&" is the item's key while the menu is open; each item's
+//: key is different from the others'.
+QT_TRANSLATE_NOOP("Drovana", "&Undo")
+QT_TRANSLATE_NOOP("Drovana", "Cu&t")
+QT_TRANSLATE_NOOP("Drovana", "&Copy")
+QT_TRANSLATE_NOOP("Drovana", "&Paste")
+QT_TRANSLATE_NOOP("Drovana", "&Delete")
+QT_TRANSLATE_NOOP("Drovana", "Select &All")
 
 // ---- the introduction ----
 //: The introduction's four lines, shown one after another.

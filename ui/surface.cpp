@@ -292,8 +292,7 @@ void Surface::drawLabel(QPainter& painter, const Label& label) const {
         painter.translate(box.topLeft());
         painter.scale(qreal(box.width()) / designed.width(),
                       qreal(box.height()) / designed.height());
-        painter.drawText(QRect(QPoint(), designed.size()).adjusted(0, -rise, 0, 0), flags,
-                         caption);
+        painter.drawText(QRect(QPoint(), designed.size()).adjusted(0, -rise, 0, 0), flags, caption);
     }
     painter.restore();
 }

@@ -19,15 +19,15 @@ unset LANGUAGE LC_ALL LC_MESSAGES LANG
 
 # The game's --help in the desktop's language, in the order the desktop gives them.
 first_line() { "$@" --help 2>&1 | head -n 1; }
-[ "$(LANG=de_DE.UTF-8 first_line "$game")" = "Aufruf: drovana [--record DATEI | --replay DATEI]" ] ||
+[ "$(LANG=de_DE.UTF-8 first_line "$game")" = "Aufruf: drovana [--record DATEI | --replay DATEI] [--sound-cues=on|off]" ] ||
     fail "LANG=de_DE.UTF-8: --help is not German"
-[ "$(LC_ALL=fr_FR.UTF-8 first_line "$game")" = "Utilisation : drovana [--record FICHIER | --replay FICHIER]" ] ||
+[ "$(LC_ALL=fr_FR.UTF-8 first_line "$game")" = "Utilisation : drovana [--record FICHIER | --replay FICHIER] [--sound-cues=on|off]" ] ||
     fail "LC_ALL=fr_FR.UTF-8: --help is not French"
-[ "$(LANGUAGE=xx:pt_BR LANG=de_DE.UTF-8 first_line "$game")" = "Uso: drovana [--record ARQUIVO | --replay ARQUIVO]" ] ||
+[ "$(LANGUAGE=xx:pt_BR LANG=de_DE.UTF-8 first_line "$game")" = "Uso: drovana [--record ARQUIVO | --replay ARQUIVO] [--sound-cues=on|off]" ] ||
     fail "LANGUAGE=xx:pt_BR: --help is not the first language the game speaks"
-[ "$(LANGUAGE=en_GB:de LANG=de_DE.UTF-8 first_line "$game")" = "Usage: drovana [--record FILE | --replay FILE]" ] ||
+[ "$(LANGUAGE=en_GB:de LANG=de_DE.UTF-8 first_line "$game")" = "Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]" ] ||
     fail "LANGUAGE=en_GB:de: --help is not English"
-[ "$(LANG=sw_KE.UTF-8 first_line "$game")" = "Usage: drovana [--record FILE | --replay FILE]" ] ||
+[ "$(LANG=sw_KE.UTF-8 first_line "$game")" = "Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]" ] ||
     fail "LANG=sw_KE.UTF-8: --help is not English"
 message=$(LANG=ru_RU.UTF-8 "$game" --bogus 2>&1)
 [ "$message" = "drovana: неизвестный параметр '--bogus' (см. «drovana --help»)" ] ||

@@ -7,8 +7,10 @@
 #
 #   the window opens          "Schiff" and the ship's German description
 #   F10, Down                 the File list's items in German: "Zurücksetzen.", "1 Bombe."
+#   Return                    the round confirmed: "notification Runde mit einer Bombe."
 #   a round of scoring        "notification Punkte 1.", "Punkte 2."
 #   a bomb meets the ship     "notification Verloren."
+#   H                         "notification Punkte: 0. Runde mit einer Bombe. Verloren."
 #
 # Orca itself keeps its own language (its words "image", "notification" stay English); the
 # game's words are the German translation's.
@@ -22,7 +24,8 @@ import tempfile
 SAY_S = 15  # what Orca is waited for, at most, after a key
 GAME_LOCALE = {"LANGUAGE": "de", "LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
 SHIP = "Schiff"
-SHIP_SAYS = "Dein Schiff. Die Pfeiltasten bewegen es, die Leertaste feuert den Laser."
+SHIP_SAYS = ("Dein Schiff. Die Pfeiltasten bewegen es, die Leertaste feuert den Laser. "
+             "S schaltet die Tonsignale ein oder aus, H nennt die Punkte und den Spielstand.")
 
 
 class CheckFailed(Exception):
@@ -89,6 +92,7 @@ def main():
             keys("Down")
             hear("1 Bombe.")
             keys("Return")
+            hear("notification Runde mit einer Bombe.")
             hear(SHIP + " image.")
             keys("space")
             for score in (1, 2):
@@ -104,6 +108,8 @@ def main():
             hear("Zurücksetzen.")
             keys("Down", "Return")
             hear("notification Verloren.")
+            keys("h")
+            hear("notification Punkte: 0. Runde mit einer Bombe. Verloren.")
             game.terminate()
             game.wait(SAY_S)
         except (CheckFailed, SessionFailed, subprocess.TimeoutExpired) as failure:
@@ -114,7 +120,7 @@ def main():
             return 1
         finally:
             session.end()
-    print("Orca spoke the German menu items, score and loss")
+    print("Orca spoke the German menu items, round, score, loss and state of play")
     return 0
 
 
