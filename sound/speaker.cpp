@@ -2,6 +2,7 @@
 #include "sound/speaker.h"
 
 #include "core/errors.h"
+#include "desktop/language.h"
 #include "desktop/trusted_file.h"
 
 #include <dlfcn.h>
@@ -49,13 +50,32 @@ std::vector<std::string> pluginPlaces() {
     return places;
 }
 
+// The player's language's words with "%1" and "%2" filled in, in one pass, so a path that
+// holds "%2" stands as it is.
+std::string filledIn(const std::string& words, const std::string& first,
+                     const std::string& second = {}) {
+    std::string filled;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool mark = words[i] == '%' && i + 1 < words.size();
+        if (mark && (words[i + 1] == '1' || words[i + 1] == '2')) {
+            filled += words[++i] == '1' ? first : second;
+        } else {
+            filled += words[i];
+        }
+    }
+    return filled;
+}
+
 // Said once in a game, however often the screen reader starts again.
 bool noCuesSaid = false;
 
 void sayNoCues(const std::string& why) {
     if (!noCuesSaid) {
         noCuesSaid = true;
-        core::reportOnStandardError("no sound cues: " + why);
+        //: The game's one line when it plays silent; %1 is why, one of the sound plugin's
+        //: reasons (its path stands as it is).
+        core::reportOnStandardError(
+            filledIn(desktop::translated("drovana", "no sound cues: %1"), why));
     }
 }
 
@@ -71,15 +91,20 @@ void* loadPlugin() {
         std::string refusal;
         const std::string trusted = desktop::trustedFile(place, refusal);
         if (trusted.empty()) {
-            why = "the sound plugin " + place + " is not loaded: " + refusal;
+            why = filledIn(desktop::translated("drovana", "the sound plugin %1 is not loaded: %2"),
+                           place, refusal);
             continue;
         }
         if (void* library = dlopen(trusted.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             return library;
         }
-        why = std::string("the sound plugin cannot be loaded: ") + dlerror();
+        why = filledIn(desktop::translated("drovana", "the sound plugin cannot be loaded: %1"),
+                       dlerror());
     }
-    sayNoCues(why.empty() ? "the sound plugin is not installed at " + places.front() : why);
+    sayNoCues(why.empty() ? filledIn(desktop::translated("drovana",
+                                                         "the sound plugin is not installed at %1"),
+                                     places.front())
+                          : why);
     return nullptr;
 }
 

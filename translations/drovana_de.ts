@@ -445,6 +445,35 @@ xcb) und QT_SCALE_FACTOR (2 verdoppelt die Größe).
 Das Handbuch, sobald das Spiel installiert ist: man 6 drovana
 </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 may be changed by another user</source>
+        <translation>%1 kann von einem anderen Benutzer geändert werden</translation>
+    </message>
+    <message>
+        <source>no sound cues: %1</source>
+        <extracomment>The game&apos;s one line when it plays silent; %1 is why, one of the sound plugin&apos;s reasons (its path stands as it is).</extracomment>
+        <translation>keine Tonsignale: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin %1 is not loaded: %2</source>
+        <translation>das Ton-Plugin %1 wird nicht geladen: %2</translation>
+    </message>
+    <message>
+        <source>the sound plugin cannot be loaded: %1</source>
+        <translation>das Ton-Plugin kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin is not installed at %1</source>
+        <translation>das Ton-Plugin ist nicht unter %1 installiert</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -442,6 +442,35 @@ The manual, once the game is installed: man 6 drovana
 המדריך, אחרי התקנת המשחק: man 6 drovana
 </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>‏%1 אינו קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>‏%1 אינו תיקייה</translation>
+    </message>
+    <message>
+        <source>%1 may be changed by another user</source>
+        <translation>‏%1 עלול להשתנות על ידי משתמש אחר</translation>
+    </message>
+    <message>
+        <source>no sound cues: %1</source>
+        <extracomment>The game&apos;s one line when it plays silent; %1 is why, one of the sound plugin&apos;s reasons (its path stands as it is).</extracomment>
+        <translation>אין אותות קול: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin %1 is not loaded: %2</source>
+        <translation>תוסף הקול %1 לא נטען: %2</translation>
+    </message>
+    <message>
+        <source>the sound plugin cannot be loaded: %1</source>
+        <translation>לא ניתן לטעון את תוסף הקול: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin is not installed at %1</source>
+        <translation>תוסף הקול אינו מותקן ב-%1</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -446,6 +446,35 @@ QT_SCALE_FACTOR (2 ne raddoppia le dimensioni).
 Il manuale, una volta installato il gioco: man 6 drovana
 </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 may be changed by another user</source>
+        <translation>%1 può essere modificato da un altro utente</translation>
+    </message>
+    <message>
+        <source>no sound cues: %1</source>
+        <extracomment>The game&apos;s one line when it plays silent; %1 is why, one of the sound plugin&apos;s reasons (its path stands as it is).</extracomment>
+        <translation>niente segnali sonori: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin %1 is not loaded: %2</source>
+        <translation>il plugin audio %1 non viene caricato: %2</translation>
+    </message>
+    <message>
+        <source>the sound plugin cannot be loaded: %1</source>
+        <translation>il plugin audio non può essere caricato: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin is not installed at %1</source>
+        <translation>il plugin audio non è installato in %1</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -443,6 +443,35 @@ QT_QPA_PLATFORM (wayland または xcb) や QT_SCALE_FACTOR (2 で大きさが2�
 インストール後のマニュアル: man 6 drovana
 </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 may be changed by another user</source>
+        <translation>%1 はほかのユーザーが変更できます</translation>
+    </message>
+    <message>
+        <source>no sound cues: %1</source>
+        <extracomment>The game&apos;s one line when it plays silent; %1 is why, one of the sound plugin&apos;s reasons (its path stands as it is).</extracomment>
+        <translation>合図音なし: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin %1 is not loaded: %2</source>
+        <translation>サウンドプラグイン %1 は読み込まれません: %2</translation>
+    </message>
+    <message>
+        <source>the sound plugin cannot be loaded: %1</source>
+        <translation>サウンドプラグインを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin is not installed at %1</source>
+        <translation>サウンドプラグインが %1 にインストールされていません</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -444,6 +444,35 @@ i QT_SCALE_FACTOR (2 podwaja rozmiar).
 Podręcznik, gdy gra jest zainstalowana: man 6 drovana
 </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>%1 may be changed by another user</source>
+        <translation>%1 może zmienić inny użytkownik</translation>
+    </message>
+    <message>
+        <source>no sound cues: %1</source>
+        <extracomment>The game&apos;s one line when it plays silent; %1 is why, one of the sound plugin&apos;s reasons (its path stands as it is).</extracomment>
+        <translation>bez sygnałów dźwiękowych: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin %1 is not loaded: %2</source>
+        <translation>wtyczka dźwięku %1 nie zostaje wczytana: %2</translation>
+    </message>
+    <message>
+        <source>the sound plugin cannot be loaded: %1</source>
+        <translation>nie można wczytać wtyczki dźwięku: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin is not installed at %1</source>
+        <translation>wtyczka dźwięku nie jest zainstalowana w %1</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

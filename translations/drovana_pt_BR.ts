@@ -445,6 +445,35 @@ QT_SCALE_FACTOR (2 dobra o tamanho).
 O manual, depois de instalar o jogo: man 6 drovana
 </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 may be changed by another user</source>
+        <translation>%1 pode ser alterado por outro usuário</translation>
+    </message>
+    <message>
+        <source>no sound cues: %1</source>
+        <extracomment>The game&apos;s one line when it plays silent; %1 is why, one of the sound plugin&apos;s reasons (its path stands as it is).</extracomment>
+        <translation>sem sinais sonoros: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin %1 is not loaded: %2</source>
+        <translation>o plugin de som %1 não é carregado: %2</translation>
+    </message>
+    <message>
+        <source>the sound plugin cannot be loaded: %1</source>
+        <translation>o plugin de som não pode ser carregado: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin is not installed at %1</source>
+        <translation>o plugin de som não está instalado em %1</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

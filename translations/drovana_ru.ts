@@ -444,6 +444,35 @@ Drovana — небольшая аркадная игра: ведите кора�
 Руководство после установки игры: man 6 drovana
 </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 — не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>%1 may be changed by another user</source>
+        <translation>%1 может изменить другой пользователь</translation>
+    </message>
+    <message>
+        <source>no sound cues: %1</source>
+        <extracomment>The game&apos;s one line when it plays silent; %1 is why, one of the sound plugin&apos;s reasons (its path stands as it is).</extracomment>
+        <translation>звуковых сигналов не будет: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin %1 is not loaded: %2</source>
+        <translation>звуковой модуль %1 не загружен: %2</translation>
+    </message>
+    <message>
+        <source>the sound plugin cannot be loaded: %1</source>
+        <translation>не удаётся загрузить звуковой модуль: %1</translation>
+    </message>
+    <message>
+        <source>the sound plugin is not installed at %1</source>
+        <translation>звуковой модуль не установлен в %1</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>
