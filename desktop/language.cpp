@@ -97,6 +97,20 @@ std::string translated(const char* context, const char* text) {
     return words.isEmpty() ? text : words.toStdString();
 }
 
+std::string filledIn(const std::string& words, std::initializer_list<std::string> values) {
+    std::string filled;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::size_t value = i + 1 < words.size() ? std::size_t(words[i + 1] - '1') : 9;
+        if (words[i] == '%' && value < values.size()) {
+            filled += values.begin()[value];
+            ++i;
+        } else {
+            filled += words[i];
+        }
+    }
+    return filled;
+}
+
 void installLanguage() {
     const Translators& kept = translators();
     for (QTranslator* translator : {kept.toolkit.get(), kept.game.get()}) {

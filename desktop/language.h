@@ -4,6 +4,7 @@
 // read, so --help and the messages speak it too; given to the toolkit once it runs.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // Marks a text for the translators where no Qt header is seen (lupdate reads it as
@@ -19,6 +20,10 @@ bool chooseLanguage(const std::string& code);
 
 // The chosen language's words for TEXT, in CONTEXT, before and after the toolkit runs.
 std::string translated(const char* context, const char* text);
+
+// WORDS with "%1", "%2"... filled in by VALUES in one pass, so a value that holds a "%2"
+// (a path) stands as it is.
+std::string filledIn(const std::string& words, std::initializer_list<std::string> values);
 
 // Gives the chosen translations to the running toolkit, Qt's own standard texts included,
 // and the reading direction the translation names to every window made after.

@@ -3,8 +3,6 @@
 
 #include "desktop/language.h"
 
-#include <QString>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -25,11 +23,6 @@ bool onlyOursToChange(const struct stat& status) {
     return owner && (sticky || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0);
 }
 
-// A reason in the player's language, the path in it as it stands.
-std::string said(const std::string& words, const std::string& path) {
-    return QString::fromStdString(words).arg(QString::fromStdString(path)).toStdString();
-}
-
 // Why the part of the path at `part` fails, or empty: a link that appeared since the path
 // was resolved counts as a change by someone else.
 std::string refusalAt(const std::string& part, bool last) {
@@ -38,11 +31,11 @@ std::string refusalAt(const std::string& part, bool last) {
         return part + ": " + std::strerror(errno);
     }
     if (last ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)) {
-        return last ? said(translated("drovana", "%1 is not a regular file"), part)
-                    : said(translated("drovana", "%1 is not a folder"), part);
+        return last ? filledIn(translated("drovana", "%1 is not a regular file"), {part})
+                    : filledIn(translated("drovana", "%1 is not a folder"), {part});
     }
     if (!onlyOursToChange(status)) {
-        return said(translated("drovana", "%1 may be changed by another user"), part);
+        return filledIn(translated("drovana", "%1 may be changed by another user"), {part});
     }
     return {};
 }

@@ -50,22 +50,6 @@ std::vector<std::string> pluginPlaces() {
     return places;
 }
 
-// The player's language's words with "%1" and "%2" filled in, in one pass, so a path that
-// holds "%2" stands as it is.
-std::string filledIn(const std::string& words, const std::string& first,
-                     const std::string& second = {}) {
-    std::string filled;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const bool mark = words[i] == '%' && i + 1 < words.size();
-        if (mark && (words[i + 1] == '1' || words[i + 1] == '2')) {
-            filled += words[++i] == '1' ? first : second;
-        } else {
-            filled += words[i];
-        }
-    }
-    return filled;
-}
-
 // Said once in a game, however often the screen reader starts again.
 bool noCuesSaid = false;
 
@@ -75,7 +59,7 @@ void sayNoCues(const std::string& why) {
         //: The game's one line when it plays silent; %1 is why, one of the sound plugin's
         //: reasons (its path stands as it is).
         core::reportOnStandardError(
-            filledIn(desktop::translated("drovana", "no sound cues: %1"), why));
+            desktop::filledIn(desktop::translated("drovana", "no sound cues: %1"), {why}));
     }
 }
 
@@ -91,20 +75,22 @@ void* loadPlugin() {
         std::string refusal;
         const std::string trusted = desktop::trustedFile(place, refusal);
         if (trusted.empty()) {
-            why = filledIn(desktop::translated("drovana", "the sound plugin %1 is not loaded: %2"),
-                           place, refusal);
+            why = desktop::filledIn(
+                desktop::translated("drovana", "the sound plugin %1 is not loaded: %2"),
+                {place, refusal});
             continue;
         }
         if (void* library = dlopen(trusted.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             return library;
         }
-        why = filledIn(desktop::translated("drovana", "the sound plugin cannot be loaded: %1"),
-                       dlerror());
+        why = desktop::filledIn(
+            desktop::translated("drovana", "the sound plugin cannot be loaded: %1"), {dlerror()});
     }
-    sayNoCues(why.empty() ? filledIn(desktop::translated("drovana",
-                                                         "the sound plugin is not installed at %1"),
-                                     places.front())
-                          : why);
+    sayNoCues(why.empty()
+                  ? desktop::filledIn(
+                        desktop::translated("drovana", "the sound plugin is not installed at %1"),
+                        {places.front()})
+                  : why);
     return nullptr;
 }
 

@@ -474,6 +474,46 @@ Das Handbuch, sobald das Spiel installiert ist: man 6 drovana
         <source>the sound plugin is not installed at %1</source>
         <translation>das Ton-Plugin ist nicht unter %1 installiert</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>sie wird von einem Spiel belegt, das in sie aufnimmt</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>kein Programm liest aus der Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>sie hat sich beim Öffnen geändert</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>sie ist ein symbolischer Link, dem nur zu einem Gerät oder einer Pipe gefolgt wird</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>sie ist ein Socket</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>der Pfad enthält ein NUL-Byte</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kann %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>kann %1 nicht schreiben: %2; das Spiel läuft ohne Aufnahme weiter</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>kann %1 nicht schreiben: %2; die Aufnahme endet mit der letzten Eingabe, die Platz fand, und lässt sich bis dorthin abspielen</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -475,6 +475,46 @@ El manual, una vez instalado el juego: man 6 drovana
         <source>the sound plugin is not installed at %1</source>
         <translation>el complemento de sonido no está instalado en %1</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>lo está usando una partida que graba en él</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>ningún programa lee la tubería (FIFO)</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>cambió mientras se abría</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>es un enlace simbólico, que solo se sigue hasta un dispositivo o una tubería</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>la ruta contiene un byte NUL</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>no se puede escribir %1: %2; el juego sigue sin grabar</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>no se puede escribir %1: %2; la grabación termina en la última entrada que cupo, y se reproduce hasta ahí</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -475,6 +475,46 @@ Le manuel, une fois le jeu installé : man 6 drovana
         <source>the sound plugin is not installed at %1</source>
         <translation>le module de son n&apos;est pas installé dans %1</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>il est occupé par un jeu qui y enregistre</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>aucun programme ne lit le tube (FIFO)</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>il a changé pendant son ouverture</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>c&apos;est un lien symbolique, qui n&apos;est suivi que vers un périphérique ou un tube</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>c&apos;est une socket</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>le chemin contient un octet NUL</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>impossible d&apos;écrire %1 : %2 ; le jeu continue sans enregistrement</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>impossible d&apos;écrire %1 : %2 ; l&apos;enregistrement s&apos;arrête à la dernière entrée qui a tenu, et se rejoue jusque-là</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

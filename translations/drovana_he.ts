@@ -471,6 +471,46 @@ The manual, once the game is installed: man 6 drovana
         <source>the sound plugin is not installed at %1</source>
         <translation>תוסף הקול אינו מותקן ב-%1</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>הוא בשימוש של משחק שמקליט אליו</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>אף תוכנה לא קוראת מהצינור (FIFO)</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>הוא השתנה בזמן שנפתח</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>הקובץ לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>זהו קישור סמלי, שעוקבים אחריו רק אל התקן או צינור</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>זהו שקע</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>הנתיב מכיל בית NUL</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>לא ניתן לכתוב את %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>לא ניתן לכתוב את %1: %2; המשחק ממשיך בלי הקלטה</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>לא ניתן לכתוב את %1: %2; ההקלטה מסתיימת בקלט האחרון שנכנס, ומתנגנת עד שם</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -475,6 +475,46 @@ Il manuale, una volta installato il gioco: man 6 drovana
         <source>the sound plugin is not installed at %1</source>
         <translation>il plugin audio non è installato in %1</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>è in uso da un gioco che vi registra</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>nessun programma legge la pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>è cambiato mentre veniva aperto</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>è un collegamento simbolico, seguito solo verso un dispositivo o una pipe</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>è un socket</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>il percorso contiene un byte NUL</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>impossibile scrivere %1: %2; il gioco continua senza registrare</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>impossibile scrivere %1: %2; la registrazione finisce con l&apos;ultimo input che vi è entrato, e si riproduce fin lì</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

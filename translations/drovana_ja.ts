@@ -472,6 +472,46 @@ QT_QPA_PLATFORM (wayland または xcb) や QT_SCALE_FACTOR (2 で大きさが2�
         <source>the sound plugin is not installed at %1</source>
         <translation>サウンドプラグインが %1 にインストールされていません</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>記録中のゲームが使用しています</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>パイプ (FIFO) を読むプログラムがありません</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>開いている間に変わりました</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>シンボリックリンクです。リンクをたどるのはデバイスかパイプへだけです</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>ソケットです</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>パスに NUL バイトが含まれています</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>%1 に書き込めません: %2。ゲームは記録なしで続きます</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>%1 に書き込めません: %2。記録は収まった最後の入力で終わり、そこまで再生できます</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

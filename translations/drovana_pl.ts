@@ -473,6 +473,46 @@ Podręcznik, gdy gra jest zainstalowana: man 6 drovana
         <source>the sound plugin is not installed at %1</source>
         <translation>wtyczka dźwięku nie jest zainstalowana w %1</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>używa go gra, która do niego nagrywa</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>żaden program nie czyta z potoku (FIFO)</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>zmienił się podczas otwierania</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>to dowiązanie symboliczne, za którym podąża się tylko do urządzenia lub potoku</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>to gniazdo</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>ścieżka zawiera bajt NUL</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>nie można zapisać %1: %2; gra toczy się dalej bez nagrywania</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>nie można zapisać %1: %2; nagranie kończy się na ostatnim wejściu, które się zmieściło, i odtwarza się do tego miejsca</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

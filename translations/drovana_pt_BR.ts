@@ -474,6 +474,46 @@ O manual, depois de instalar o jogo: man 6 drovana
         <source>the sound plugin is not installed at %1</source>
         <translation>o plugin de som não está instalado em %1</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>está em uso por um jogo que grava nele</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>nenhum programa lê o pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>mudou enquanto era aberto</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>é um link simbólico, seguido só até um dispositivo ou um pipe</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>é um socket</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>o caminho contém um byte NUL</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>não é possível gravar %1: %2; o jogo continua sem gravar</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>não é possível gravar %1: %2; a gravação termina na última entrada que coube, e se reproduz até ali</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -473,6 +473,46 @@ Drovana — небольшая аркадная игра: ведите кора�
         <source>the sound plugin is not installed at %1</source>
         <translation>звуковой модуль не установлен в %1</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>он занят игрой, которая в него записывает</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>ни одна программа не читает канал (FIFO)</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>он изменился, пока его открывали</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл только для чтения</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>это символическая ссылка, а по ней переходят только к устройству или каналу</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>это сокет</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>путь содержит байт NUL</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>не удаётся записать %1: %2; игра идёт дальше без записи</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>не удаётся записать %1: %2; запись кончается последним вводом, который поместился, и воспроизводится до него</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

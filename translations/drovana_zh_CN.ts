@@ -470,6 +470,46 @@ QT_QPA_PLATFORM（wayland 或 xcb）和 QT_SCALE_FACTOR（2 使尺寸加倍）�
         <source>the sound plugin is not installed at %1</source>
         <translation>声音插件未安装在 %1</translation>
     </message>
+    <message>
+        <source>it is in use by a game that records it</source>
+        <translation>它正被一局正在录制的游戏占用</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe (FIFO)</source>
+        <translation>没有程序在读取该管道（FIFO）</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>它在打开时发生了变化</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>该文件是只读的</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is followed only to a device or a pipe</source>
+        <translation>它是一个符号链接，只有指向设备或管道时才会跟随</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>它是一个套接字</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL byte</source>
+        <translation>路径中含有 NUL 字节</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the game goes on unrecorded</source>
+        <translation>无法写入 %1：%2；游戏继续进行，但不再录制</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the recording ends with the last input that fit, and replays to there</source>
+        <translation>无法写入 %1：%2；录像止于最后一个写得下的输入，并可回放到那里</translation>
+    </message>
 </context>
 <context>
     <name>drovana-script</name>

@@ -13,9 +13,11 @@ root=$(dirname "$here")
 folder=${1:-$here}
 lupdate=${LUPDATE:-$(command -v lupdate6 || echo /usr/lib/qt6/bin/lupdate)}
 # The sources with texts for the translators: the game's own list, and the programs' command
-# lines and the sound plugin's note, which translate theirs where they print them.
+# lines, the recording's messages and the sound plugin's note, which translate theirs where
+# they print them.
 sources="translations/game_texts.cpp desktop/command_line.cpp desktop/toolkit_start.cpp
-desktop/trusted_file.cpp app/program_info.h sound/speaker.cpp tools/drovana-script/main.cpp"
+desktop/trusted_file.cpp desktop/file_writer.cpp app/program_info.h app/game_files.cpp
+script/recorder.cpp sound/speaker.cpp tools/drovana-script/main.cpp"
 cd "$root"
 for language in $(grep -E '^[a-zA-Z]' "$here/LINGUAS"); do
     # shellcheck disable=SC2086

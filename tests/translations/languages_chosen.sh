@@ -40,6 +40,16 @@ case $message in
 *) fail "LANG=de_DE.UTF-8, no display: $message" ;;
 esac
 
+# A recording refused in the desktop's language, the file's name as typed; the sound
+# cues' switch too.
+: >"$work/read-only" && chmod a-w "$work/read-only"
+message=$(cd "$work" && LANG=de_DE.UTF-8 "$game" --record read-only 2>&1)
+[ "$message" = "drovana: kann read-only nicht schreiben: die Datei ist schreibgeschützt" ] ||
+    fail "LANG=de_DE.UTF-8: the recording's refusal reads: $message"
+message=$(LANG=ja_JP.UTF-8 "$game" --sound-cues=maybe 2>&1)
+[ "$message" = "drovana: --sound-cues には on か off を指定します ('drovana --help' を参照)" ] ||
+    fail "LANG=ja_JP.UTF-8: the sound cues' refusal reads: $message"
+
 # The script tool: the same state in every language; English pictures whatever the locale.
 script='menu 2 Bombs
 wait 400
