@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Every text the game shows or tells a screen reader is one the translators have: each
-// window's caption, label, button, menu and menu item, and every accessible name and
-// description, read from the windows in English, is a source text of every translation.
-// A text that changes in the rules, or a new one, fails here until translations/
-// game_texts.cpp lists it and every language translates it.
+// window's caption, label, button, menu and menu item (the difficulty box's own menu too),
+// and every accessible name and description, read from the windows in English, is a source
+// text of every translation. A text that changes in the rules, or a new one, fails here
+// until translations/game_texts.cpp lists it and every language translates it.
 #include "desktop/language.h"
 #include "game/game_window.h"
 #include "ui/application.h"
 #include "ui/surface.h"
+#include "ui/text_box_menu.h"
 #include "ui/window_widget.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTranslator>
@@ -54,6 +56,11 @@ class EveryTextListedTest : public QObject {
             game.mnuSpeed.choose();
             game.mnuIntro.choose();
             application.processPendingEvents();
+            // The difficulty box's own menu, a child of the box while it is open.
+            for (QLineEdit* box :
+                 game.frmSpeed()->built()->frmSpeed.widget().findChildren<QLineEdit*>()) {
+                ui::detail::openTextBoxMenu(*box, {});
+            }
             collect(game.frmMain, texts);
             collect(game.frmAbout()->built()->frmAbout, texts);
             collect(game.frmSpeed()->built()->frmSpeed, texts);
