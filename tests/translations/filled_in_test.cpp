@@ -21,6 +21,8 @@ class FilledInTest : public QObject {
                                          << "a.txt, full, %3";
         QTest::newRow("a lone mark at the end") << "100%"
                                                 << "100%";
+        QTest::newRow("digits without the mark") << "X11 on %1"
+                                                 << "X11 on a.txt";
     }
 
     void placeholders() {
