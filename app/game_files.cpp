@@ -2,6 +2,7 @@
 #include "app/game_files.h"
 
 #include "core/errors.h"
+#include "desktop/language.h"
 #include "desktop/termination_signals.h"
 #include "script/headless_run.h"
 #include "script/words.h"
@@ -41,8 +42,9 @@ bool openGameFiles(const desktop::GameOptions& options, std::string_view version
     if (!options.recordPath.empty() &&
         !(files.recording = script::RecordingFile::create(
               options.recordPath, script::Recorder::firstLine(version), why))) {
-        core::reportOnStandardError("cannot write " + script::shownInMessage(options.recordPath) +
-                                    ": " + why);
+        core::reportOnStandardError(
+            desktop::filledIn(desktop::translated("drovana", "cannot write %1: %2"),
+                              {script::shownInMessage(options.recordPath), why}));
         return false;
     }
     return true;
@@ -57,8 +59,9 @@ std::unique_ptr<script::Recorder> beginRecording(ui::Application& application,
         return nullptr;
     }
     if (!files.recording->begin(why)) {
-        core::reportOnStandardError("cannot write " + script::shownInMessage(options.recordPath) +
-                                    ": " + why + "; the game goes on unrecorded");
+        core::reportOnStandardError(desktop::filledIn(
+            desktop::translated("drovana", "cannot write %1: %2; the game goes on unrecorded"),
+            {script::shownInMessage(options.recordPath), why}));
         files.recording.reset();
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "desktop/command_line.h"
 #include "desktop/file_writer.h"
+#include "desktop/language.h"
 #include "desktop/standard_streams.h"
 #include "desktop/termination_signals.h"
 #include "game/game_window.h"
@@ -52,6 +53,7 @@ int playGame(char* programName, const desktop::GameOptions& options, app::GameFi
     if (application.ended()) {
         return 0;
     }
+    desktop::installLanguage();
     game::GameWindow frmMain(application);
     if (options.soundCues) {
         frmMain.SoundCues.choose(*options.soundCues);
@@ -91,6 +93,8 @@ int main(int argc, char** argv) {
     // From then on a TERM, INT or HUP ends the game in order, with status 0.
     desktop::catchTerminationSignals();
     desktop::letWritesFail();
+    // The desktop's language, for --help and the messages as for the windows.
+    desktop::chooseLanguage({});
     desktop::GameOptions options;
     app::GameFiles files;
     std::optional<int> status = readCommandLineAndFiles(argc, argv, closed, options, files);

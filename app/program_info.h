@@ -4,11 +4,13 @@
 
 #include "core/errors.h"
 #include "desktop/command_line.h"
+#include "desktop/language.h"
 
 namespace app {
 
-// What `drovana --help` prints.
-constexpr const char* Usage =
+// What `drovana --help` prints, in the player's language.
+constexpr const char* Usage = DROVANA_TRANSLATABLE(
+    "drovana",
     "Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]\n"
     "\n"
     "Drovana is a small arcade game: steer a ship over the city at night with the arrow\n"
@@ -32,7 +34,7 @@ constexpr const char* Usage =
     "  --             end the options; the game takes nothing after them\n"
 
     "\n"
-    "The manual, once the game is installed: man 6 drovana\n";
+    "The manual, once the game is installed: man 6 drovana\n");
 
 inline const desktop::ProgramInfo Program{std::string(core::ProgramName), DROVANA_VERSION, Usage};
 

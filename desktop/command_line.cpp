@@ -2,6 +2,7 @@
 #include "desktop/command_line.h"
 
 #include "core/errors.h"
+#include "desktop/language.h"
 #include "desktop/message_text.h"
 
 #include <QCommandLineParser>
@@ -83,21 +84,36 @@ Refused firstRefused(const QStringList& arguments) {
     return {arguments.value(end + 1), false};
 }
 
-int refuseWith(const char* what, const ProgramInfo& program);
+// The messages in the player's language: the command's name and what it was given stand as
+// typed.
+constexpr const char* Context = "drovana";
+
+std::string seeHelp(const ProgramInfo& program) {
+    return QString::fromStdString(translated(Context, "(see '%1 --help')"))
+        .arg(QString::fromStdString(program.name))
+        .toStdString();
+}
+
+// One line in the programs' one form, then the usual pointer to --help: status 2.
+int refuseSaying(const std::string& what, const ProgramInfo& program) {
+    const std::string line = core::programMessage(what + " " + seeHelp(program));
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 2;
+}
 
 int refuse(const Refused& refused, const ProgramInfo& program) {
     const QString& argument = refused.argument;
     const bool option = refused.amongOptions && argument.startsWith('-') && argument != "-";
-    const std::string what = std::string(option ? "unknown option " : "unexpected argument ") +
-                             quotedForMessage(argument.toLocal8Bit().toStdString());
-    return refuseWith(what.c_str(), program);
+    const std::string what = (option ? translated(Context, "unknown option")
+                                     : translated(Context, "unexpected argument")) +
+                             " " + quotedForMessage(argument.toLocal8Bit().toStdString());
+    return refuseSaying(what, program);
 }
 
 int refuseWith(const char* what, const ProgramInfo& program) {
-    const std::string line =
-        core::programMessage(std::string(what) + " (see '" + program.name + " --help')");
-    std::fprintf(stderr, "%s\n", line.c_str());
-    return 2;
+    return refuseSaying(translated(Context, what), program);
+}
+return 2;
 }
 
 // An option that takes a value given without one: last on the line, with '=' and nothing, or
@@ -112,9 +128,11 @@ const char* missingFile(const QStringList& arguments) {
             const bool empty =
                 apart ? !last && arguments[i + 1].isEmpty() : arguments[i].endsWith('=');
             if (last || empty) {
-                return option == &RecordOption   ? "--record needs a FILE"
-                       : option == &ReplayOption ? "--replay needs a FILE"
-                                                 : "--sound-cues needs on or off";
+                return option == &RecordOption
+                           ? QT_TRANSLATE_NOOP("drovana", "--record needs a FILE")
+                       : option == &ReplayOption
+                           ? QT_TRANSLATE_NOOP("drovana", "--replay needs a FILE")
+                           : QT_TRANSLATE_NOOP("drovana", "--sound-cues needs on or off");
             }
         }
     }
@@ -143,13 +161,13 @@ std::string fileOf(const QCommandLineOption& wanted, const QStringList& argument
 // What is wrong with the files asked for: nothing, or one line's words.
 const char* misusedFiles(const QCommandLineParser& parser) {
     if (parser.values(RecordOption).size() > 1) {
-        return "--record is given more than once";
+        return QT_TRANSLATE_NOOP("drovana", "--record is given more than once");
     }
     if (parser.values(ReplayOption).size() > 1) {
-        return "--replay is given more than once";
+        return QT_TRANSLATE_NOOP("drovana", "--replay is given more than once");
     }
     if (parser.isSet(RecordOption) && parser.isSet(ReplayOption)) {
-        return "--record and --replay cannot be given together";
+        return QT_TRANSLATE_NOOP("drovana", "--record and --replay cannot be given together");
     }
     return nullptr;
 }
@@ -158,10 +176,10 @@ const char* misusedFiles(const QCommandLineParser& parser) {
 const char* readSoundCues(const QCommandLineParser& parser, GameOptions& options) {
     const QStringList values = parser.values(SoundCuesOption);
     if (values.size() > 1) {
-        return "--sound-cues is given more than once";
+        return QT_TRANSLATE_NOOP("drovana", "--sound-cues is given more than once");
     }
     if (values.size() == 1 && values[0] != "on" && values[0] != "off") {
-        return "--sound-cues takes on or off";
+        return QT_TRANSLATE_NOOP("drovana", "--sound-cues takes on or off");
     }
     if (values.size() == 1) {
         options.soundCues = values[0] == "on";
@@ -172,7 +190,7 @@ const char* readSoundCues(const QCommandLineParser& parser, GameOptions& options
 // Standard output closed at the start holds /dev/null since: what is printed there is lost.
 int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program, bool outputClosed) {
     if (parser.isSet(HelpOption)) {
-        std::fputs(program.usage.c_str(), stdout);
+        std::fputs(translated(Context, program.usage.c_str()).c_str(), stdout);
     } else {
         std::printf("%s %s\n", program.name.c_str(), program.version.c_str());
     }
@@ -182,8 +200,8 @@ int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program, bo
         return 0;
     }
     // The reason, as the script tool gives it: a full disk reads otherwise than a closed stream.
-    const std::string line = core::programMessage(std::string("cannot write to standard output: ") +
-                                                  std::strerror(errno));
+    const std::string line = core::programMessage(
+        translated(Context, "cannot write to standard output") + ": " + std::strerror(errno));
     std::fprintf(stderr, "%s\n", line.c_str());
     return 1;
 }

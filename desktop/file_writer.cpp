@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/file_writer.h"
 
+#include "desktop/language.h"
+
 #include "desktop/unfinished_files.h"
 
 #include <cerrno>
@@ -101,7 +103,7 @@ void removeLeftovers(int folder) {
 // A writer holds a lock on its file for as long as it writes it (a lock of its open file,
 // which the system drops however the writer ends): a game recording into a file keeps every
 // other writer off it.
-const char* const InUse = "it is in use by a game that records it";
+const char* const InUse = DROVANA_TRANSLATABLE("drovana", "it is in use by a game that records it");
 
 bool lockForWriting(int fd) {
     struct flock lock {};
@@ -247,18 +249,19 @@ std::unique_ptr<WriteTarget> inPlace(const std::string& path, int flags, const s
     target->way = Way::InPlace;
     target->fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
     if (target->fd < 0) {
-        why = errno == ENXIO && S_ISFIFO(seen.st_mode) ? "no program reads the pipe (FIFO)"
-                                                       : reason(errno);
+        why = errno == ENXIO && S_ISFIFO(seen.st_mode)
+                  ? translated("drovana", "no program reads the pipe (FIFO)")
+                  : reason(errno);
         return nullptr;
     }
     struct stat now {};
     if (fstat(target->fd, &now) != 0 || (now.st_mode & S_IFMT) != (seen.st_mode & S_IFMT)) {
-        why = "it changed while it was being opened";
+        why = translated("drovana", "it changed while it was being opened");
         return nullptr;
     }
     target->regular = S_ISREG(now.st_mode);
     if (target->regular && !lockForWriting(target->fd)) {
-        why = InUse;
+        why = translated("drovana", InUse);
         return nullptr;
     }
     fcntl(target->fd, F_SETFL, fcntl(target->fd, F_GETFL) & ~O_NONBLOCK);
@@ -270,7 +273,7 @@ std::unique_ptr<WriteTarget> inPlace(const std::string& path, int flags, const s
 std::unique_ptr<WriteTarget> overRegular(const std::string& path, const struct stat& old,
                                          std::string& why) {
     if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        why = "the file is read-only";
+        why = translated("drovana", "the file is read-only");
         return nullptr;
     }
     if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -278,7 +281,7 @@ std::unique_ptr<WriteTarget> overRegular(const std::string& path, const struct s
         return nullptr;
     }
     if (inUse(AT_FDCWD, path)) {
-        why = InUse;
+        why = translated("drovana", InUse);
         return nullptr;
     }
     int error = 0;
@@ -299,20 +302,21 @@ std::unique_ptr<WriteTarget> throughLink(const std::string& path, std::string& w
     if (stat(path.c_str(), &linked) == 0 && isDeviceOrPipe(linked.st_mode)) {
         return inPlace(path, 0, linked, why);
     }
-    why = "it is a symbolic link, which is followed only to a device or a pipe";
+    why = translated("drovana",
+                     "it is a symbolic link, which is followed only to a device or a pipe");
     return nullptr;
 }
 
 std::string refusalOfKind(const struct stat& status) {
     if (S_ISSOCK(status.st_mode)) {
-        return "it is a socket";
+        return translated("drovana", "it is a socket");
     }
     return reason(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
 }
 
 std::unique_ptr<WriteTarget> targetAt(const std::string& path, std::string& why) {
     if (path.find('\0') != std::string::npos) {
-        why = "the path holds a NUL byte";
+        why = translated("drovana", "the path holds a NUL byte");
         return nullptr;
     }
     struct stat status {};
@@ -465,7 +469,7 @@ bool FileWriter::place(std::string& why) {
         error = nameIn(target, held);
     }
     if (held || error != 0) {
-        why = held ? InUse : reason(error);
+        why = held ? translated("drovana", InUse) : reason(error);
         return false;
     }
     target.placed = true;

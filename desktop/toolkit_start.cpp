@@ -2,6 +2,7 @@
 #include "desktop/toolkit_start.h"
 
 #include "core/errors.h"
+#include "desktop/language.h"
 #include "desktop/message_text.h"
 #include "desktop/termination_signals.h"
 #include "desktop/unfinished_files.h"
@@ -46,11 +47,14 @@ bool platformMissing() {
 
 [[noreturn]] void reportNoDisplay() {
     if (platformMissing()) {
-        const std::string line =
-            core::programMessage("cannot open a display: the toolkit has no platform " +
-                                 describeVariable("QT_QPA_PLATFORM") +
-                                 "; unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland");
-        std::fprintf(stderr, "%s\n", line.c_str());
+        const std::string why =
+            QString::fromStdString(translated("drovana",
+                                              "cannot open a display: the toolkit has no "
+                                              "platform %1; unset QT_QPA_PLATFORM, or set it "
+                                              "to xcb (X11) or wayland"))
+                .arg(QString::fromStdString(describeVariable("QT_QPA_PLATFORM")))
+                .toStdString();
+        std::fprintf(stderr, "%s\n", core::programMessage(why).c_str());
         std::fflush(stderr);
         removeUnfinishedFiles();
         std::_Exit(1);
@@ -59,11 +63,14 @@ bool platformMissing() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         known += ", " + describeVariable("QT_QPA_PLATFORM");
     }
-    const std::string line =
-        core::programMessage("cannot open a display (" + known +
-                             "): run it in a desktop session, or set DISPLAY (X11) or "
-                             "WAYLAND_DISPLAY (Wayland) to a running one");
-    std::fprintf(stderr, "%s\n", line.c_str());
+    const std::string why =
+        QString::fromStdString(translated("drovana",
+                                          "cannot open a display (%1): run it in a desktop "
+                                          "session, or set DISPLAY (X11) or WAYLAND_DISPLAY "
+                                          "(Wayland) to a running one"))
+            .arg(QString::fromStdString(known))
+            .toStdString();
+    std::fprintf(stderr, "%s\n", core::programMessage(why).c_str());
     std::fflush(stderr);
     // Nothing of the program has started yet, and the half-made toolkit must not be
     // torn down: leave at once, with no file of ours left beside a recording's name.

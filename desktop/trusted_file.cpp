@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/trusted_file.h"
 
+#include "desktop/language.h"
 #include "desktop/message_text.h"
 
 #include <cerrno>
@@ -31,10 +32,13 @@ std::string refusalAt(const std::string& part, bool last) {
         return shownInMessage(part) + ": " + std::strerror(errno);
     }
     if (last ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)) {
-        return shownInMessage(part) + " is not a " + (last ? "regular file" : "folder");
+        return last ? filledIn(translated("drovana", "%1 is not a regular file"),
+                               {shownInMessage(part)})
+                    : filledIn(translated("drovana", "%1 is not a folder"), {shownInMessage(part)});
     }
     if (!onlyOursToChange(status)) {
-        return shownInMessage(part) + " may be changed by another user";
+        return filledIn(translated("drovana", "%1 may be changed by another user"),
+                        {shownInMessage(part)});
     }
     return {};
 }

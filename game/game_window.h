@@ -164,7 +164,7 @@ class GameWindow {
     // players_keys.cpp
     void ToggleSoundCues();
     void SayHowThePlayGoes();
-    static std::string RoundWords(int bombs);
+    static const char* RoundWords(int bombs, bool paused = false);
 
     ui::Application& application_;
     core::Random random_;

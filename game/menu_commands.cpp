@@ -24,7 +24,7 @@ void GameWindow::mnuOne_Click() {
     imgBomb1.setLeft(Bomb1Left);
     SelectOneBombTick();
     BombCount = 1;
-    frmMain.say(RoundWords(1) + ".");
+    frmMain.say(RoundWords(1));
 }
 
 void GameWindow::mnuTwo_Click() {
@@ -36,7 +36,7 @@ void GameWindow::mnuTwo_Click() {
     Timer4.setEnabled(true);
     SelectTwoBombTick();
     BombCount = 2;
-    frmMain.say(RoundWords(2) + ".");
+    frmMain.say(RoundWords(2));
 }
 
 void GameWindow::mnuThree_Click() {
@@ -49,7 +49,7 @@ void GameWindow::mnuThree_Click() {
     Timer4.setEnabled(true);
     SelectThreeBombTick();
     BombCount = 3;
-    frmMain.say(RoundWords(3) + ".");
+    frmMain.say(RoundWords(3));
 }
 
 // The caption is the pause state; any other caption changes nothing.

@@ -4,6 +4,8 @@
 // play. Both answer in words a listening screen reader says, wherever the keys are.
 #include "game/game_window.h"
 
+#include <vector>
+
 namespace game {
 
 void GameWindow::ToggleSoundCues() {
@@ -16,25 +18,22 @@ void GameWindow::ToggleSoundCues() {
 void GameWindow::SayHowThePlayGoes() {
     const bool paused = mnuPause.caption() == UnpauseCaption;
     const int running = Timer1.enabled() ? 1 : Timer2.enabled() ? 2 : Timer3.enabled() ? 3 : 0;
-    std::string words = "Score " + std::to_string(int(Score)) + ". ";
-    words += RoundWords(paused ? int(BombCount) : running);
-    words += paused ? ", paused." : ".";
-    words += lblLose.visible() ? " You Lose." : "";
-    frmMain.say(words);
+    std::vector<ui::Sentence> words = {{"Score %1.", int(Score)},
+                                       {RoundWords(paused ? int(BombCount) : running, paused)}};
+    if (lblLose.visible()) {
+        words.push_back({"You Lose."});
+    }
+    frmMain.sayInTurn(words);
 }
 
-// How a round of that many bombs is named to the player, without a stop.
-std::string GameWindow::RoundWords(int bombs) {
-    switch (bombs) {
-    case 1:
-        return "One bomb round";
-    case 2:
-        return "Two bomb round";
-    case 3:
-        return "Three bomb round";
-    default:
-        return "No round";
-    }
+// How a round of that many bombs is named to the player, a whole sentence, in a pause or not.
+const char* GameWindow::RoundWords(int bombs, bool paused) {
+    static const char* const Going[] = {"No round.", "One bomb round.", "Two bomb round.",
+                                        "Three bomb round."};
+    static const char* const Paused[] = {"No round, paused.", "One bomb round, paused.",
+                                         "Two bomb round, paused.", "Three bomb round, paused."};
+    const int index = bombs >= 1 && bombs <= 3 ? bombs : 0;
+    return paused ? Paused[index] : Going[index];
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "script/recorder.h"
 
 #include "core/errors.h"
+#include "desktop/language.h"
 
 #include "script/key_names.h"
 #include "script/roster.h"
@@ -187,9 +188,10 @@ void Recorder::writeStateBlock(std::int64_t stampMs) {
 void Recorder::write(std::string_view line) {
     std::string why;
     if (file_ && !file_->writeLine(line, why)) {
-        core::reportOnStandardError("cannot write " + shownInMessage(path_) + ": " + why +
-                                    "; the recording ends with the last input that fit, and "
-                                    "replays to there");
+        core::reportOnStandardError(desktop::filledIn(
+            desktop::translated("drovana", "cannot write %1: %2; the recording ends with the "
+                                           "last input that fit, and replays to there"),
+            {shownInMessage(path_), why}));
         file_.reset();
     }
 }

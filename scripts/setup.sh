@@ -9,12 +9,15 @@ set -euo pipefail
 
 # Building and running the game: a compiler, CMake, Qt with the platform for Wayland
 # desktops, the fonts the windows name, and the sound server's client library for the
-# speakers' plugin (loaded only while a screen reader runs).
+# speakers' plugin (loaded only while a screen reader runs); Qt's translation tools, which
+# build the game's translations, Qt's own translations of its standard texts, and gettext
+# with AppStream's rules, which merge the translations into the desktop entry and metainfo.
 run_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-wayland
     fonts-liberation fonts-dejavu-core
     libpulse-dev
+    qt6-l10n-tools qt6-translations-l10n gettext appstream
 )
 # The Debian package: CPack's generator finds the program's libraries with `file` and
 # computes the dependencies with dpkg-shlibdeps; po4a makes the translated manual pages.
@@ -23,15 +26,18 @@ package_packages=(
 )
 # The tests and the benchmarks: X servers and a Wayland compositor to run the real program
 # on, the accessibility bus a screen reader reads, a sound server with its recorder for the
-# cues, the desktop's validators and the package's checker.
+# cues, the desktop's validators (AppStream's comes with the game's needs), the package's
+# checker, and the faces a Japanese or Chinese desktop draws its texts with, for the
+# translations' fit.
 test_packages=(
     libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev libxtst-dev libsm-dev libice-dev qt6ct
     weston openbox
     at-spi2-core python3-pyatspi dbus-daemon orca
     pulseaudio pulseaudio-utils
-    desktop-file-utils appstream lintian devscripts
+    desktop-file-utils lintian devscripts
     locales-all
+    fonts-noto-cjk
 )
 
 case "${1:-test}" in

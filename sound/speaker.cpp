@@ -2,6 +2,7 @@
 #include "sound/speaker.h"
 
 #include "core/errors.h"
+#include "desktop/language.h"
 #include "desktop/message_text.h"
 #include "desktop/trusted_file.h"
 
@@ -56,7 +57,10 @@ bool noCuesSaid = false;
 void sayNoCues(const std::string& why) {
     if (!noCuesSaid) {
         noCuesSaid = true;
-        core::reportOnStandardError("no sound cues: " + why);
+        //: The game's one line when it plays silent; %1 is why, one of the sound plugin's
+        //: reasons (its path stands as it is).
+        core::reportOnStandardError(
+            desktop::filledIn(desktop::translated("drovana", "no sound cues: %1"), {why}));
     }
 }
 
@@ -72,18 +76,23 @@ void* loadPlugin() {
         std::string refusal;
         const std::string trusted = desktop::trustedFile(place, refusal);
         if (trusted.empty()) {
-            why =
-                "the sound plugin " + desktop::shownInMessage(place) + " is not loaded: " + refusal;
+            why = desktop::filledIn(
+                desktop::translated("drovana", "the sound plugin %1 is not loaded: %2"),
+                {desktop::shownInMessage(place), refusal});
             continue;
         }
         if (void* library = dlopen(trusted.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             return library;
         }
-        why = "the sound plugin cannot be loaded: " + desktop::shownInMessage(dlerror());
+        why = desktop::filledIn(
+            desktop::translated("drovana", "the sound plugin cannot be loaded: %1"),
+            {desktop::shownInMessage(dlerror())});
     }
-    sayNoCues(why.empty() ? "the sound plugin is not installed at " +
-                                desktop::shownInMessage(places.front())
-                          : why);
+    sayNoCues(why.empty()
+                  ? desktop::filledIn(
+                        desktop::translated("drovana", "the sound plugin is not installed at %1"),
+                        {desktop::shownInMessage(places.front())})
+                  : why);
     return nullptr;
 }
 

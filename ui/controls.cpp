@@ -11,6 +11,7 @@
 #include "ui/qt_keys.h"
 #include "ui/surface.h"
 #include "ui/text_box_menu.h"
+#include "ui/translated.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -127,7 +128,7 @@ QAbstractButton* makeButton(QWidget* surface, const ButtonLayout& layout) {
     } else {
         button = new QPushButton(surface);
     }
-    button->setText(QString::fromStdString(layout.caption));
+    button->setText(translated(layout.caption));
     button->setGeometry(pixelRect(layout.box));
     button->setFocusPolicy(Qt::StrongFocus);
     // Every button in the standard scheme's style, the same beside the menus on every

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A widget's name and description for screen readers, as the rules described its control:
-// Qt's own accessible name and description, which any reader of the widget finds.
+// Qt's own accessible name and description, which any reader of the widget finds, in the
+// player's language.
 #pragma once
 
 #include "ui/accessible_text.h"
+#include "ui/translated.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,8 +13,8 @@
 namespace ui::detail {
 
 inline void describeWidget(QWidget& widget, const AccessibleText& text) {
-    widget.setAccessibleName(QString::fromStdString(text.name));
-    widget.setAccessibleDescription(QString::fromStdString(text.description));
+    widget.setAccessibleName(translated(text.name));
+    widget.setAccessibleDescription(translated(text.description));
 }
 
 } // namespace ui::detail

@@ -4,6 +4,7 @@
 #include "ui/look/fonts.h"
 #include "ui/look/palette.h"
 #include "ui/look/standard_scheme_style.h"
+#include "ui/translated.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -98,8 +99,8 @@ void ErrorReport::show(const std::string& words) {
     }
     // No icon: the desktop's icon theme would draw it differently on every desktop. The
     // button is the game's own "Ok", not the toolkit's translated standard button.
-    box_ = new ReportBox(QString::fromStdString(words));
-    QPushButton* ok = box_->addButton("Ok", QMessageBox::AcceptRole);
+    box_ = new ReportBox(translated(words));
+    QPushButton* ok = box_->addButton(translated("Ok"), QMessageBox::AcceptRole);
     box_->setDefaultButton(ok);
     box_->setEscapeButton(ok);
     box_->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,7 @@
 #include "ui/look/fonts.h"
 #include "ui/look/palette.h"
 #include "ui/look/standard_scheme_style.h"
+#include "ui/translated.h"
 #include "ui/window_widget.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ namespace detail {
 class MenuWidget : public QMenu {
   public:
     MenuWidget(QMenuBar& bar, const std::string& name, const std::string& caption)
-        : QMenu(QString::fromStdString(caption), &bar) {
+        : QMenu(translated(caption), &bar) {
         setObjectName(QString::fromStdString(name));
         setPalette(standardSchemePalette());
         setFont(defaultFont());
@@ -40,7 +41,7 @@ class MenuAction : public QAction {
   public:
     MenuAction(QMenu& menu, const std::string& name, const std::string& caption,
                const std::string& shortcut)
-        : QAction(QString::fromStdString(caption), &menu) {
+        : QAction(translated(caption), &menu) {
         setObjectName(QString::fromStdString(name));
         if (!shortcut.empty()) {
             setShortcut(QKeySequence(QString::fromStdString(shortcut)));
@@ -74,7 +75,7 @@ MenuItem::MenuItem(std::string name, std::string caption, const std::string& sho
 
 void MenuItem::setCaption(const std::string& caption) {
     caption_ = caption;
-    action_->setText(QString::fromStdString(caption));
+    action_->setText(detail::translated(caption));
 }
 
 // The shortcut belongs to the menu bar, so it acts in the bar's window, as the item's own

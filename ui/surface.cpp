@@ -8,9 +8,11 @@
 #include "ui/observer.h"
 #include "ui/picture_box_widget.h"
 #include "ui/pixels.h"
+#include "ui/translated.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +240,26 @@ void Surface::drawSprite(QPainter& painter, const Sprite& sprite) const {
     painter.drawPixmap(place, pictureCache().pixmap(sprite.picture(), ratio));
 }
 
+namespace {
+
+// How far a glyph of a fallback face pushes a one-line caption's baseline below where the
+// label's own face puts it: the CJK faces stand taller than their em, and would take their
+// strokes below the box laid out for the classic face. The line is lifted back by as much,
+// as far as its tallest stroke allows; nothing changes for a caption in the label's face.
+int fallbackRise(const QFont& font, const QString& caption) {
+    QTextLayout layout(caption, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QFontMetrics metrics(font);
+    const int ascent = int(std::lround(line.ascent()));
+    // Never so far that the tallest stroke leaves the top of the box.
+    const int roomAbove = ascent + metrics.tightBoundingRect(caption).top();
+    return std::clamp(ascent - metrics.ascent(), 0, std::max(0, roomAbove));
+}
+
+} // namespace
+
 void Surface::drawLabel(QPainter& painter, const Label& label) const {
     const LabelLayout& layout = label.layout();
     const QRect designed = pixelRect(layout.box);
@@ -259,16 +281,18 @@ void Surface::drawLabel(QPainter& painter, const Label& label) const {
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setFont(toQFont(layout.font));
     painter.setPen(toQColor(layout.text));
-    const QString caption = QString::fromStdString(layout.caption);
+    const QString caption = translated(layout.caption);
+    const int rise = layout.wordWrap ? 0 : fallbackRise(painter.font(), caption);
+    // The lifted line's rectangle still ends with the box (drawText clips to it).
     if (factor_ == 1 || designed.isEmpty()) {
-        painter.drawText(box, flags, caption);
+        painter.drawText(box.adjusted(0, -rise, 0, 0), flags, caption);
     } else {
         // Scaled, the text is laid out as designed and drawn at the scaled size, so it breaks
         // and fits its box as it does at the designed size.
         painter.translate(box.topLeft());
         painter.scale(qreal(box.width()) / designed.width(),
                       qreal(box.height()) / designed.height());
-        painter.drawText(QRect(QPoint(), designed.size()), flags, caption);
+        painter.drawText(QRect(QPoint(), designed.size()).adjusted(0, -rise, 0, 0), flags, caption);
     }
     painter.restore();
 }

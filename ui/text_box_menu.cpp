@@ -4,6 +4,7 @@
 #include "ui/look/fonts.h"
 #include "ui/look/palette.h"
 #include "ui/look/standard_scheme_style.h"
+#include "ui/translated.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -57,7 +58,7 @@ const Item SelectAllItem = {"Select &All", "Ctrl+A", [](QLineEdit& box) { box.se
                             }};
 
 void addItem(QMenu& menu, QLineEdit& box, const Item& item) {
-    QAction* action = menu.addAction(QString::fromLatin1(item.caption));
+    QAction* action = menu.addAction(translated(item.caption));
     // Shown beside the caption, and a key of the open menu only, a window of its own that
     // goes once closed: in the box itself the same keys are the box's own.
     action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));

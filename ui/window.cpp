@@ -4,9 +4,11 @@
 #include "ui/described_widget.h"
 #include "ui/look/png_file.h"
 #include "ui/pixels.h"
+#include "ui/translated.h"
 #include "ui/window_widget.h"
 
 #include <QMenuBar>
+#include <QStringList>
 
 namespace ui {
 
@@ -145,7 +147,16 @@ void Window::setAccessibleText(const AccessibleText& text, WindowRole role) {
 }
 
 void Window::say(const std::string& text) {
-    widget_->surface().say(text);
+    widget_->surface().say(detail::translated(text).toStdString());
+}
+
+void Window::sayInTurn(const std::vector<Sentence>& sentences) {
+    QStringList said;
+    for (const Sentence& sentence : sentences) {
+        const QString words = detail::translated(sentence.text);
+        said << (sentence.number ? words.arg(*sentence.number) : words);
+    }
+    widget_->surface().say(said.join(' ').toStdString());
 }
 
 std::string Window::saveClientShot(const std::string& path) const {

@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -29,6 +31,13 @@ struct WindowLayout {
     // drawing scales: every position and size stays in twips as laid out. Such a window
     // holds no push button or text box.
     bool scalesToWindow = false;
+};
+
+// A sentence a window tells in the rules' English, "%1" in it standing for `number` where
+// it has one.
+struct Sentence {
+    std::string text;
+    std::optional<int> number = std::nullopt;
 };
 
 class Window {
@@ -82,6 +91,9 @@ class Window {
     // Tells a listening screen reader `text`, a sentence of the window's own, as the labels'
     // announced changes are told: wherever the keys are, and nothing on screen.
     void say(const std::string& text);
+    // Tells them the sentences one after another, as one utterance. Each is translated on
+    // its own, so a language may order a sentence's words as it likes around its number.
+    void sayInTurn(const std::vector<Sentence>& sentences);
 
     // Writes a PNG of the client area at 15 twips per pixel, whole or not at all, at its
     // designed size however large the window is shown; returns an empty text on success,

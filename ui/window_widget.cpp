@@ -6,6 +6,7 @@
 #include "ui/look/palette.h"
 #include "ui/look/standard_scheme_style.h"
 #include "ui/menu_keys.h"
+#include "ui/translated.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ WindowWidget::WindowWidget(const WindowLayout& layout) : scales_(layout.scalesTo
         flags |= Qt::WindowMaximizeButtonHint;
     }
     setWindowFlags(flags);
-    setWindowTitle(QString::fromStdString(layout.caption));
+    setWindowTitle(translated(layout.caption));
     // The same colours and one font on every desktop; the children take them from here.
     setPalette(standardSchemePalette());
     setFont(defaultFont());
@@ -159,6 +160,10 @@ QMenuBar* WindowWidget::menuBar() {
         menuBar_->setStyle(style);
         new MenuBarKeys(*this, *menuBar_); // a child of the menu bar
         layout()->setMenuBar(menuBar_);
+        // The window with the menu bar is the play field: the menu bar reads in the
+        // player's direction, the field beneath never mirrors (the ship, the bombs, the
+        // skyline and the arrow keys stay where they are).
+        surface_->setLayoutDirection(Qt::LeftToRight);
     }
     return menuBar_;
 }

@@ -38,7 +38,8 @@ expect() {
     local file=$1 line=$2
     grep -qxF -- "$line" "$build/$file" || { echo "$file lacks: $line"; failed=1; }
 }
-metainfo=packaging/org.drovana.Drovana.metainfo.xml
+# As configured, before the translations are merged in at build time.
+metainfo=packaging/untranslated/org.drovana.Drovana.metainfo.xml
 read -r width height < <(file "$source/docs/screenshot.png" |
     sed -n 's/.*PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p')
 expect "$metainfo" "  <url type=\"homepage\">$homepage</url>"

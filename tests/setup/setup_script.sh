@@ -58,12 +58,14 @@ asked_for() { grep '^install' "$work/apt" | tr ' ' '\n' | grep -qx "$1"; }
 # What the set-up asked apt to install, one package a line, sorted.
 installed_list() { grep '^install' "$work/apt" | tr ' ' '\n' | grep -v '^-' | grep -vx install | sort; }
 
-test_tools=(xvfb xauth xdotool lintian appstream libbenchmark-dev weston openbox at-spi2-core
+# AppStream is not among them: its rules for the metainfo's translations are a need of the
+# build.
+test_tools=(xvfb xauth xdotool lintian libbenchmark-dev weston openbox at-spi2-core
     python3-pyatspi dbus-daemon qt6ct)
 
 # What each command installs: the game's needs always, the test tools only for the tests.
 run_setup ok run || fail "setup.sh run failed: $(cat "$work/err")"
-for package in qt6-base-dev cmake qt6-wayland; do
+for package in qt6-base-dev cmake qt6-wayland qt6-l10n-tools gettext appstream; do
     asked_for "$package" || fail "setup.sh run does not install $package"
 done
 for package in "${test_tools[@]}" dpkg-dev; do

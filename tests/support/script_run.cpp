@@ -20,7 +20,7 @@ QString expandShots(const QString& script, const QString& folder) {
 
 } // namespace
 
-ScriptRun::ScriptRun(const QString& script, int scale) {
+ScriptRun::ScriptRun(const QString& script, int scale, const QStringList& arguments) {
     if (!folder_.isValid()) {
         error_ = QStringLiteral("no temporary folder");
         return;
@@ -30,7 +30,7 @@ ScriptRun::ScriptRun(const QString& script, int scale) {
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     tool.setProcessEnvironment(environment);
     tool.setWorkingDirectory(folder_.path());
-    tool.start(QStringLiteral(DROVANA_SCRIPT_TOOL), {});
+    tool.start(QStringLiteral(DROVANA_SCRIPT_TOOL), arguments);
     if (!tool.waitForStarted()) {
         error_ = QStringLiteral("drovana-script did not start: ") + tool.errorString();
         return;

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace tests {
@@ -17,7 +18,8 @@ class ScriptRun {
     // Runs the script, given as its text on standard input, at the given QT_SCALE_FACTOR, in
     // a folder of its own. In the script, "shot NAME" stands for
     // "shot frmMain <folder>/NAME.png".
-    explicit ScriptRun(const QString& script, int scale = 1);
+    // ARGUMENTS go to the tool before the script (--language CODE).
+    explicit ScriptRun(const QString& script, int scale = 1, const QStringList& arguments = {});
 
     // True if the tool ran the whole script: status 0 and no message of its own.
     bool ok() const { return error_.isEmpty(); }

@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "desktop/file_writer.h"
+#include "desktop/language.h"
 #include "desktop/message_text.h"
 #include "desktop/standard_streams.h"
 #include "game/game_window.h"
@@ -25,7 +26,10 @@
 
 namespace {
 
-constexpr const char* Usage =
+constexpr const char* Context = "drovana-script";
+
+constexpr const char* Usage = DROVANA_TRANSLATABLE(
+    "drovana-script",
     "Usage: drovana-script [SCRIPT]\n"
     "\n"
     "Runs the game's real windows on a virtual clock, driven by the script in SCRIPT, or on\n"
@@ -33,8 +37,10 @@ constexpr const char* Usage =
     "output; status 0 when it all ran, 2 with one line on standard error at the first line\n"
     "that cannot be understood.\n"
     "\n"
-    "  -h, --help     print this text and exit\n"
-    "  -v, --version  print the version and exit\n";
+    "  --language CODE  show the game in one of its translations (de, pt_BR, ...);\n"
+    "                   without it, in English whatever the locale\n"
+    "  -h, --help       print this text and exit\n"
+    "  -v, --version    print the version and exit\n");
 
 // What the command line asks for: the script's path (nullptr: standard input), or a status
 // to end with at once, after the usage, the version or one line on what is wrong.
@@ -46,6 +52,28 @@ struct Arguments {
 // One line on standard error, in the programs' one form.
 void say(const std::string& what) {
     std::cerr << core::programMessage(what) << '\n';
+}
+
+// `--language CODE` first, if given: the game's English otherwise, whatever the locale, so
+// a script's output is the same on every machine. Gives the arguments after it, or a status.
+std::optional<int> chooseLanguage(int& argc, char**& argv) {
+    std::string code = "en";
+    if (argc >= 2 && std::strcmp(argv[1], "--language") == 0) {
+        if (argc < 3) {
+            say("--language needs a CODE (see 'drovana-script --help')");
+            return 2;
+        }
+        code = argv[2];
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
+    if (!desktop::chooseLanguage(code)) {
+        say("no translation " + desktop::quotedForMessage(code) +
+            " (the game speaks: " + desktop::languageList() + ")");
+        return 2;
+    }
+    return std::nullopt;
 }
 
 // Prints the text for --help or --version: status 0, or 1 after a line on why it was lost.
@@ -70,7 +98,7 @@ Arguments readArguments(int argc, char** argv, bool outputClosed) {
     }
     const std::string_view argument = argv[1];
     if (argument == "--help" || argument == "-h") {
-        return {nullptr, printed(Usage, outputClosed)};
+        return {nullptr, printed(desktop::translated(Context, Usage).c_str(), outputClosed)};
     }
     if (argument == "--version" || argument == "-v") {
         return {nullptr, printed("drovana-script " DROVANA_VERSION "\n", outputClosed)};
@@ -109,6 +137,9 @@ int main(int argc, char** argv) {
     const desktop::ClosedStreams closed = desktop::fillClosedStandardStreams();
     // A full standard output or a shot past the size limit is an error the tool reports.
     desktop::letWritesFail();
+    if (const auto status = chooseLanguage(argc, argv)) {
+        return *status;
+    }
     const Arguments arguments = readArguments(argc, argv, closed.output);
     if (arguments.status) {
         return *arguments.status;
@@ -126,6 +157,7 @@ int main(int argc, char** argv) {
     script_tool::OutputFile out(closed.output ? -1 : STDOUT_FILENO);
     // The toolkit is given the program's name alone, never the script's.
     ui::Application application(argv[0], ui::Clock::Virtual);
+    desktop::installLanguage();
     ui::joinScreenReader(application);
     core::setErrorReporter(
         [&out](const std::string& name, const std::string&) { out << "error " << name << '\n'; });

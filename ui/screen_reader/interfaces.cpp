@@ -6,6 +6,7 @@
 #include "ui/screen_reader/accessible_leaf.h"
 #include "ui/screen_reader/announcer.h"
 #include "ui/screen_reader/menu_item_accessible.h"
+#include "ui/translated.h"
 #include "ui/window_widget.h"
 
 #include <QAccessible>
@@ -21,8 +22,9 @@ namespace ui::detail {
 
 namespace {
 
+// The game's texts in the player's language; a number (the score) stands as it is.
 QString qt(const std::string& text) {
-    return QString::fromStdString(text);
+    return translated(text);
 }
 
 // One windowless sprite or label, as a child of its surface. A label's caption is its

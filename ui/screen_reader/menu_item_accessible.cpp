@@ -2,6 +2,7 @@
 #include "ui/screen_reader/menu_item_accessible.h"
 
 #include "ui/screen_reader/accessible_leaf.h"
+#include "ui/translated.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -78,7 +79,7 @@ class MenuItemAccessible : public AccessibleLeaf, public QAccessibleActionInterf
     }
     QString localizedActionName(const QString& name) const override { return name; }
     QString localizedActionDescription(const QString& name) const override {
-        return name == ClickAction ? QStringLiteral("Chooses the item") : QString();
+        return name == ClickAction ? translated("Chooses the item") : QString();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     // The same path as a click or the keyboard: the item's own trigger.
