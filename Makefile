@@ -37,7 +37,7 @@ build: setup $(BUILD)/CMakeCache.txt
 
 # The game, the tool and the manual page: what an install after it takes.
 run: setup-run $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target drovana drovana-script drovana-manual-page
+	cmake --build $(BUILD) -j $(JOBS) --target drovana drovana-script drovana-data-files
 	$(BUILD)/app/drovana
 
 test: test-plain test-sanitize test-qt-clock

@@ -89,7 +89,7 @@ Refused firstRefused(const QStringList& arguments) {
 constexpr const char* Context = "drovana";
 
 std::string seeHelp(const ProgramInfo& program) {
-    return QString::fromStdString(translated(Context, "(see '%1 --help')"))
+    return QString::fromStdString(translated("drovana", "(see '%1 --help')"))
         .arg(QString::fromStdString(program.name))
         .toStdString();
 }
@@ -104,16 +104,14 @@ int refuseSaying(const std::string& what, const ProgramInfo& program) {
 int refuse(const Refused& refused, const ProgramInfo& program) {
     const QString& argument = refused.argument;
     const bool option = refused.amongOptions && argument.startsWith('-') && argument != "-";
-    const std::string what = (option ? translated(Context, "unknown option")
-                                     : translated(Context, "unexpected argument")) +
+    const std::string what = (option ? translated("drovana", "unknown option")
+                                     : translated("drovana", "unexpected argument")) +
                              " " + quotedForMessage(argument.toLocal8Bit().toStdString());
     return refuseSaying(what, program);
 }
 
 int refuseWith(const char* what, const ProgramInfo& program) {
     return refuseSaying(translated(Context, what), program);
-}
-return 2;
 }
 
 // An option that takes a value given without one: last on the line, with '=' and nothing, or
@@ -201,7 +199,7 @@ int printAndEnd(const QCommandLineParser& parser, const ProgramInfo& program, bo
     }
     // The reason, as the script tool gives it: a full disk reads otherwise than a closed stream.
     const std::string line = core::programMessage(
-        translated(Context, "cannot write to standard output") + ": " + std::strerror(errno));
+        translated("drovana", "cannot write to standard output") + ": " + std::strerror(errno));
     std::fprintf(stderr, "%s\n", line.c_str());
     return 1;
 }

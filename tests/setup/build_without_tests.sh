@@ -67,8 +67,8 @@ wait "$make_pid" || { log; fail "make run failed"; }
 # The README's install for oneself, after make run: every file there.
 install_command=$(readme_command "cmake --install build --strip --prefix ~/.local") || exit 1
 eval "$install_command" >>"$work/build.log" 2>&1 || { log; fail "$install_command failed"; }
-diff -u <(sed 's|^usr/||' "$installed_files") \
-    <(cd "$HOME/.local" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
+diff -u <(sed 's|^usr/||' "$installed_files" | LC_ALL=C sort) \
+    <(cd "$HOME/.local" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) ||
     fail "$install_command after make run installs other files than the expected"
 
 # make build

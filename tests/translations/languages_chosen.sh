@@ -30,7 +30,7 @@ first_line() { "$@" --help 2>&1 | head -n 1; }
 [ "$(LANG=sw_KE.UTF-8 first_line "$game")" = "Usage: drovana [--record FILE | --replay FILE] [--sound-cues=on|off]" ] ||
     fail "LANG=sw_KE.UTF-8: --help is not English"
 message=$(LANG=ru_RU.UTF-8 "$game" --bogus 2>&1)
-[ "$message" = "drovana: неизвестный параметр '--bogus' (см. «drovana --help»)" ] ||
+[ "$message" = "drovana: неизвестный параметр \"--bogus\" (см. «drovana --help»)" ] ||
     fail "LANG=ru_RU.UTF-8: the refusal reads: $message"
 
 message=$(LANG=de_DE.UTF-8 timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
