@@ -3,6 +3,7 @@
 // table's order, is compiled in under its name at the table's size and at twice and four times
 // the size, the program gives it that size, and its table of resources names each rendering.
 #include "ui/look/picture.h"
+#include "ui/look/picture_cache.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,7 @@ class PicturesTest : public QObject {
   private slots:
     void everyPictureAsTheTableHasIt_data();
     void everyPictureAsTheTableHasIt();
+    void pastTheLargestRenderingEnlarged();
 };
 
 void PicturesTest::everyPictureAsTheTableHasIt_data() {
@@ -53,6 +55,25 @@ void PicturesTest::everyPictureAsTheTableHasIt() {
         QCOMPARE(QImage(resource).size(), size * detail);
     }
     QCOMPARE(ui::detail::pictureResource(ui::Picture(picture), 3), nullptr);
+}
+
+// A field scaled past four times its size (a large screen at scale 2) still shows each
+// picture, enlarged from its largest rendering: the ship drawn whole, not a blank.
+void PicturesTest::pastTheLargestRenderingEnlarged() {
+    ui::detail::PictureCache cache;
+    const ui::PictureSize natural = ui::pictureSize(ui::Picture::Ship);
+    const QSize shown(natural.width * 5, natural.height * 5);
+    const QImage image = cache.scaled(ui::Picture::Ship, shown, 1).toImage();
+    QCOMPARE(image.size(), shown);
+    const QImage largest =
+        QImage(QString::fromLatin1(ui::detail::pictureResource(
+                   ui::Picture::Ship,
+                   ui::detail::PictureRenderings[ui::detail::PictureRenderingCount - 1])))
+            .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(image.format());
+    QImage expected = largest;
+    expected.setDevicePixelRatio(image.devicePixelRatio());
+    QCOMPARE(image, expected);
 }
 
 QTEST_MAIN(PicturesTest)
