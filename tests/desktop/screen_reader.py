@@ -19,6 +19,7 @@
 #
 # Starts its own Xvfb. Waits are bounded polls, so a broken program fails the check.
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -175,12 +176,27 @@ def told_in_words(game, notified, score_text):
     switched = poll(REACT_S, lambda: next(
         (told for told in notified[before:] if told.startswith("Sound cues")), None))
     back = "Sound cues off." if switched == "Sound cues on." else "Sound cues on."
-    wanted = ["Two bomb round.", "Paused.", "Score %s. Two bomb round, paused." % score,
-              switched, back, "Going on.", "Reset.", "Score %s. No round." % score]
-    poll(REACT_S, lambda: len(notified) >= before + len(wanted))
+    # The round plays on between the commands (between Unpause and Reset above all), so a
+    # laser still in flight may score on a slow machine: such a hit is told as a score of its
+    # own ("Score 4"), and H then says the score as it stands.
+    hit = re.compile(r"Score (\d+)")
+
+    def told():
+        return [text for text in notified[before:] if not hit.fullmatch(text)]
+
+    wanted = ["Two bomb round.", "Paused.", "Score %s. Two bomb round, paused.", switched, back,
+              "Going on.", "Reset.", "Score %s. No round."]
+    poll(REACT_S, lambda: len(told()) >= len(wanted))
     spin(0.5)
-    require(switched in ("Sound cues on.", "Sound cues off.") and notified[before:] == wanted,
-            "the commands and keys were told as %r, not %r" % (notified[before:], wanted))
+    said, expected, standing = notified[before:], [], score
+    for text in said:
+        if hit.fullmatch(text):
+            standing = hit.fullmatch(text).group(1)
+        elif len(expected) < len(wanted):
+            want = wanted[len(expected)]
+            expected.append(want % standing if "%s" in want else want)
+    require(switched in ("Sound cues on.", "Sound cues off.") and told() == expected,
+            "the commands and keys were told as %r, not %r" % (said, expected))
 
 
 def about_from_the_keyboard(game):
