@@ -2,6 +2,7 @@
 // The menus' dropped-down lists as the standard scheme draws them, on the game window's
 // own face grey, with raised 3-D edges and the chosen item in the highlight, so the lists
 // share the window's palette. Read from the pixels an open list paints, at both scales.
+// A menu bar's title under the pointer keeps its caption in place; only a pressed one moves it.
 #include "tests/support/game_fixture.h"
 #include "ui/look/palette.h"
 #include "ui/window_widget.h"
@@ -11,6 +12,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 
 #include <algorithm>
@@ -41,6 +45,33 @@ QRgb commonest(const QImage& image) {
 
 int grey(QRgb colour) {
     return qGray(colour);
+}
+
+// Where a menu bar title's caption is drawn, in the given state: the box round its black
+// pixels, the caption's own colour (the edges are lit or grey, never black).
+QRect captionDrawn(const QMenuBar& bar, QStyle::State state, int scale) {
+    QStyleOptionMenuItem title;
+    title.initFrom(&bar);
+    title.menuItemType = QStyleOptionMenuItem::Normal;
+    title.text = QStringLiteral("File");
+    title.rect = QRect(0, 0, 60, bar.height());
+    title.state = QStyle::State_Enabled | state;
+    QImage image(title.rect.size() * scale, QImage::Format_RGB32);
+    image.fill(systemColour(ui::SystemColour::ButtonFace));
+    {
+        QPainter painter(&image);
+        painter.scale(scale, scale); // as the field scaled to its window draws
+        bar.style()->drawControl(QStyle::CE_MenuBarItem, &title, &painter, &bar);
+    }
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (grey(image.pixel(x, y)) < 40) {
+                drawn |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return drawn;
 }
 
 } // namespace
@@ -95,6 +126,25 @@ class MenuLookTest : public QObject {
         const QPoint inReset(reset.left() + 4, reset.center().y());
         QCOMPARE(QColor(list.pixel(inReset * scale)),
                  QColor(ui::detail::standardSchemePalette().color(QPalette::Highlight)));
+    }
+
+    // A title under the pointer is raised, its caption where it stands; only a title
+    // pressed in (its list open) has its caption pushed down and right.
+    void onlyAPressedTitleShiftsItsCaption_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("painter at scale 1") << 1;
+        QTest::newRow("painter at scale 2") << 2;
+    }
+
+    void onlyAPressedTitleShiftsItsCaption() {
+        QFETCH(int, scale);
+        session_ = std::make_unique<tests::GameFixture>();
+        const QMenuBar& bar = *session_->game().frmMain.widget().menuBar();
+        const QRect resting = captionDrawn(bar, {}, scale);
+        QVERIFY(!resting.isEmpty());
+        QCOMPARE(captionDrawn(bar, QStyle::State_Selected, scale), resting);
+        QVERIFY2(captionDrawn(bar, QStyle::State_Selected | QStyle::State_Sunken, scale) != resting,
+                 "a pressed title's caption does not move");
     }
 
   private:
