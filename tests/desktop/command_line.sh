@@ -36,6 +36,7 @@ table=$(cat <<'ROWS'
 -- game.sav          | 2 |                         | drovana: unexpected argument "game.sav" \(see 'drovana --help'\)
 -- --help            | 2 |                         | drovana: unexpected argument "--help" .*
 -- -reverse          | 2 |                         | drovana: unexpected argument "-reverse" .*
+--version -- -reverse | 2 |                         | drovana: unexpected argument "-reverse" .*
 -- --                | 2 |                         | drovana: unexpected argument "--" .*
 game.sav --          | 2 |                         | drovana: unexpected argument "game.sav" .*
 --frob --            | 2 |                         | drovana: unknown option "--frob" .*

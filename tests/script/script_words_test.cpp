@@ -134,6 +134,8 @@ void ScriptWordsTest::messageEscapes_data() {
     // The least character of each length is well formed, not overlong: U+0800 and U+10000.
     row("three and four bytes at their least", "\xe0\xa0\x80 \xf0\x90\x80\x80",
         "\"\xe0\xa0\x80 \xf0\x90\x80\x80\"");
+    // The last character there is, led by the highest lead byte of four (a noncharacter).
+    row("four bytes at their top", "\xf4\x8f\xbf\xbf", "\"\\u{10FFFF}\"");
     // A long text is cut at a whole character, and its length said.
     row("long", QByteArray(79, 'a') + "é",
         ("\"" + std::string(79, 'a') + "\"... (81 bytes)").c_str());
